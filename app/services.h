@@ -1,0 +1,29 @@
+#pragma once
+// The platform services the window relies on, each replaceable: tests answer the dialogs,
+// record the error boxes and count the tones instead of showing or sounding them.
+
+#include "tone.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumera {
+
+struct Services {
+    // The error tone (ShowStatus sounds Beep(400, 100) for an error report).
+    std::unique_ptr<Tone> tone;
+    // The application's error box: shows the message of an error that ended a command, modal.
+    std::function<void(const QString& message)> errorBox;
+    // The modal text dialog: the edited text on OK, nothing on Cancel.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt,
+                                         const QString& text)>
+        inputBox;
+};
+
+// The real ones: the audio output, a message box and an input dialog.
+Services defaultServices();
+
+}  // namespace lumera

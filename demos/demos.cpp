@@ -1,0 +1,79 @@
+#include "demos.h"
+
+#include "drawing.h"
+
+namespace lumera {
+
+Tbod& AddBod(const Stage& stage, double x, double y, TColor color) {
+    auto& points = stage.scene.Points;
+    const QString name = QStringLiteral("bod") + QString::number(points.size());
+    auto made = std::make_unique<Tbod>(x, y, color, name);
+    // Drawn before it is listed: a point that cannot be drawn is not added at all.
+    DrawBod(stage.canvas, *made);
+    Tbod& p = *points.emplace_back(std::move(made));
+    stage.port.addPointName(name);
+    stage.port.ShowStatus(QStringLiteral("Přidání bodu"),
+                          QStringLiteral("Bod byl přidán jako ") + name + QStringLiteral("."));
+    return p;
+}
+
+Tcircle& AddCircle(const Stage& stage, double m, double n, double r) {
+    auto& circles = stage.scene.Circles;
+    auto made = std::make_unique<Tcircle>(m, n, r);
+    DrawCircle(stage, *made);  // as for points: one that cannot be drawn is not added
+    Tcircle& c = *circles.emplace_back(std::move(made));
+    stage.port.ShowStatus(QStringLiteral("Přidání kružnice"),
+                          QStringLiteral("Kružnice byla přidána jako číslo ") +
+                              QString::number(circles.size() - 1) + QStringLiteral("."));
+    return c;
+}
+
+RayEnd TraceRay(const Stage& stage, Tbod& p, double dx, double dy,
+                std::initializer_list<const Tcircle*> circles) {
+    Scene& scene = stage.scene;
+    auto direction = std::make_unique<Tvector>(dx, dy);
+    scene.CurrentVector = direction.get();
+    scene.Lines.push_back(std::make_unique<Tline>(&p, std::move(direction)));
+    for (const Tcircle* circle : circles) {
+        if (RefractThroughCircle(stage, *scene.Lines.back(), circle) == RayEnd::AtBoundary)
+            return RayEnd::AtBoundary;
+    }
+    DrawLine(stage, *scene.Lines.back());
+    return RayEnd::Travels;
+}
+
+void PointSource(const Stage& stage) {
+    ResetCanvas(stage.canvas);
+    Tbod& source = AddBod(stage, -450, 0, clRed);
+    AddCircle(stage, 0, 0, 200);
+    for (int i = -7; i <= 7; ++i)
+        TraceRay(stage, source, 100, 4 * i, {stage.scene.Circles.back().get()});
+}
+
+void ParallelBeam(const Stage& stage) {
+    constexpr int kHalf = 40;
+    ResetCanvas(stage.canvas);
+    auto& points = stage.scene.Points;
+    const std::size_t first = points.size();
+    for (int i = -kHalf; i <= kHalf; ++i) AddBod(stage, -400, 3 * i, clRed);
+    AddCircle(stage, 0, 0, 100);
+    for (int k = 0; k <= 2 * kHalf; ++k)
+        TraceRay(stage, *points[first + k], 100, 0, {stage.scene.Circles.back().get()});
+}
+
+void TwoLenses(const Stage& stage, int trackBarPosition) {
+    constexpr int kHalf = 30;
+    ResetCanvas(stage.canvas);
+    for (int i = -kHalf; i <= kHalf; ++i) AddBod(stage, -450, 5 * i, clRed);
+    AddCircle(stage, -200, 0, 200);
+    AddCircle(stage, trackBarPosition + 50, 0, 50);
+    auto& points = stage.scene.Points;
+    auto& circles = stage.scene.Circles;
+    for (int j = 0; j < 2 * kHalf; ++j) {
+        Tbod& start = *points[points.size() - 1 - j - 1];
+        TraceRay(stage, start, 100, 0,
+                 {circles[circles.size() - 2].get(), circles[circles.size() - 1].get()});
+    }
+}
+
+}  // namespace lumera

@@ -1,0 +1,40 @@
+#pragma once
+// The ready-made scenes. Each repaints the canvas, appends its points, circles and rays to the
+// scene (nothing is ever removed, so names and numbers go on counting across clicks), traces
+// every ray and draws what comes out. Arithmetic errors are not caught: they end the command at
+// the ray where they arise, and what was appended and drawn before stays.
+
+#include "refraction.h"
+#include "scene.h"
+
+#include <initializer_list>
+
+namespace lumera {
+
+// Appends the point "bod<index>" to Points, draws it, lists its name in the point chooser and
+// reports "Přidání bodu".
+Tbod& AddBod(const Stage& stage, double x, double y, TColor color);
+
+// Appends the circle to Circles, draws it and reports "Přidání kružnice" with its index.
+Tcircle& AddCircle(const Stage& stage, double m, double n, double r);
+
+// Starts a ray at p with direction (dx, dy) (CurrentVector refers to it, Lines owns it), takes it
+// through the circles in order, and draws the ray that travels on, unless it ended at a boundary
+// by total reflection (then the remaining circles are skipped too).
+RayEnd TraceRay(const Stage& stage, Tbod& p, double dx, double dy,
+                std::initializer_list<const Tcircle*> circles);
+
+// "Bodovy bez krokovani": a source at (-450, 0), the circle r = 200 at the origin, 15 rays
+// (100, 4i) for i = -7 .. 7.
+void PointSource(const Stage& stage);
+
+// "Plosny bez krokovani": 81 points at x = -400, y = 3i for i = -40 .. 40, the circle r = 100 at
+// the origin, one horizontal ray (100, 0) from each point, bottom to top.
+void ParallelBeam(const Stage& stage);
+
+// "Dvě čočky": 61 points at x = -450, y = 5i for i = -30 .. 30; circle A (-200, 0) r = 200, then
+// circle B (p + 50, 0) r = 50 with p the track bar's position; 60 horizontal rays from the
+// second-to-last point downwards (the top point starts none), each through A and then B.
+void TwoLenses(const Stage& stage, int trackBarPosition);
+
+}  // namespace lumera

@@ -1,0 +1,61 @@
+#include "sweep.h"
+
+#include "demos.h"
+#include "drawing.h"
+#include "fpcheck.h"
+#include "numtext.h"
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+constexpr double kStartX = -300;
+constexpr double kTopY = 160;
+constexpr double kStep = 4;
+constexpr double kLowestGoingOn = -160;
+constexpr double kRadius = 198.8;
+constexpr double kParallel = 0.01;
+constexpr double kUnitsPerMm = 4;
+
+// The x of the crossing of the last line with the axis, less the centre x of the last circle.
+double crossing(const Scene& scene, RayEnd end) {
+    const Tline& leaving = *scene.Lines.back();
+    const double dx = leaving.direction->dx, dy = leaving.direction->dy;
+    if (end == RayEnd::AtBoundary || std::fabs(dy) < kParallel) return kNoCrossing;
+    const double x0 = leaving.point->x, y0 = leaving.point->y;
+    return fp::finite(dx * (-y0 / dy) + x0 - scene.Circles.back()->m);
+}
+
+}  // namespace
+
+void SweepTick(const Stage& stage, SweepTimer& timer, Readout& readout) {
+    const int k = timer.Tag;
+    try {
+        ResetCanvas(stage.canvas);
+        Tbod& p = AddBod(stage, kStartX, kTopY - kStep * k, clRed);
+        if (k == 0) AddCircle(stage, 0, 0, kRadius);
+        const Tcircle& circle = *stage.scene.Circles.back();
+        DrawCircle(stage, circle);
+        const RayEnd end = TraceRay(stage, p, 400, 0, {&circle});
+
+        const double t = crossing(stage.scene, end);
+        stage.port.ShowStatus(QStringLiteral("info"),
+                              QStringLiteral("Průsečík s osou x je v bodě x=") + FloatToStr(t));
+        readout.addLine(FloatToStrF(t / kUnitsPerMm, ffGeneral, 4, 8));
+
+        if (p.y >= kLowestGoingOn) {
+            timer.Tag = k + 1;
+        } else {
+            timer.Enabled = false;
+            timer.Tag = 0;
+        }
+    } catch (...) {
+        timer.Enabled = false;
+        timer.Tag = 0;
+        throw;
+    }
+}
+
+}  // namespace lumera

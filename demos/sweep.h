@@ -1,0 +1,37 @@
+#pragma once
+// "Projet shora": a horizontal ray from x = -300 steps down by 4 units a tick, from y = 160 to
+// y = -164, through the circle r = 198.8 at the origin; each tick reports where the ray that
+// leaves the circle crosses the x axis, measured from the centre of the last circle: in world
+// units in the status line and in millimetres (4 units each) as a line of the readout.
+
+#include "scene.h"
+
+#include <QString>
+
+namespace lumera {
+
+// The sweep's timer as the tick sees it: running or not, and the step k of the next tick
+// (the timer's tag). The window keeps its real timer in step with `Enabled`.
+struct SweepTimer {
+    bool Enabled = false;
+    int Tag = 0;
+};
+
+// Where the readout lines go (Memo1).
+class Readout {
+public:
+    virtual ~Readout() = default;
+    virtual void addLine(const QString& line) = 0;
+};
+
+// Value of the crossing where the leaving ray has none (it runs parallel to the axis, or it
+// ended at the boundary by total reflection).
+inline constexpr double kNoCrossing = 1e25;
+
+// One tick, with k = timer.Tag: repaints, adds the tick's point (and at k = 0 the circle), traces
+// the ray, shows "Průsečík s osou x je v bodě x=" + t, lists t / 4 and advances the step; the
+// tick at y = -164 stops the timer and sets the step back to 0. An error ends the tick where it
+// arises, after stopping the timer and resetting the step, so that it is reported once.
+void SweepTick(const Stage& stage, SweepTimer& timer, Readout& readout);
+
+}  // namespace lumera

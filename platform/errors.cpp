@@ -1,0 +1,24 @@
+#include "errors.h"
+
+namespace lumera {
+
+EInvalidOp::EInvalidOp() : EMathError(QStringLiteral("Neplatná operace s reálnými čísly.")) {}
+
+EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Dělení nulou.")) {}
+
+EOverflow::EOverflow()
+    : EMathError(QStringLiteral("Přetečení: číslo je příliš velké pro výpočet nebo kreslení.")) {}
+
+namespace {
+// A message box must stay readable whatever was typed: long texts are shortened.
+QString quoted(const QString& text) {
+    constexpr int kMaxShown = 40;
+    QString shown = text.size() > kMaxShown ? text.left(kMaxShown) + QChar(0x2026) : text;
+    return QChar(0x201E) + shown + QChar(0x201C);
+}
+}  // namespace
+
+EConvertError::EConvertError(const QString& text)
+    : Exception(quoted(text) + QStringLiteral(" není platné reálné číslo.")) {}
+
+}  // namespace lumera

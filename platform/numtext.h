@@ -1,0 +1,28 @@
+#pragma once
+// Numbers as text, both ways, with the decimal separator of the current locale (QLocale(),
+// which is the system locale unless the program sets another default).
+
+#include <QString>
+
+namespace lumera {
+
+enum TFloatFormat { ffGeneral };
+
+// The general format: at most `precision` significant digits (the shortest decimal digits of
+// the double, rounded half away from zero), trailing zeros and a trailing separator dropped.
+// Fixed notation for magnitudes from 1e-4 up to below 10^precision after rounding; otherwise
+// d.dddE[-]x with "E", a minus sign only for a negative exponent and at least `digits`
+// exponent digits (a `digits` above 4 counts as 0). Infinities and NaN read "INF", "-INF", "NAN".
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+
+// FloatToStrF(value, ffGeneral, 15, 0).
+QString FloatToStr(double value);
+
+QString IntToStr(long long value);
+
+// The real number that text writes, in the locale's notation, blanks around it allowed;
+// group separators are not. Raises EConvertError for anything else, including texts for an
+// infinity or NaN and numbers beyond the double range.
+double StrToFloat(const QString& text);
+
+}  // namespace lumera

@@ -1,0 +1,19 @@
+#include "scene.h"
+
+namespace lumera {
+
+namespace {
+template <typename List>
+void emptyInOrder(List& list) {
+    for (auto& element : list) element.reset();
+    list.clear();
+}
+}  // namespace
+
+void Scene::clear() {
+    emptyInOrder(Points);
+    emptyInOrder(Lines);
+    emptyInOrder(Circles);
+}
+
+}  // namespace lumera
