@@ -9,7 +9,7 @@ namespace lumera {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumera"));
-    setApplicationDisplayName(QStringLiteral("Lumera"));
+    setDesktopFileName(QStringLiteral("lumera"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -18,7 +18,7 @@ ensure_packages() {
 
 # What building the program needs.
 LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
-  qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
+  qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
 

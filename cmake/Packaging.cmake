@@ -1,0 +1,97 @@
+# Installation layout and the Debian package.
+#
+#   cmake --install build/default --prefix /some/where   # bin/, share/applications, share/icons
+#   scripts/package.sh                                   # release build + lumera_<version>_amd64.deb
+#
+# Everything installed here follows the freedesktop layout, so a desktop finds the
+# menu entry and the icon under any prefix that is in XDG_DATA_DIRS.
+
+include(GNUInstallDirs)
+
+set(LUMERA_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
+set(LUMERA_ICON_SIZES 16 32 48 64 128 256)
+
+# --- installed files --------------------------------------------------------
+
+if(TARGET lumera)
+  install(TARGETS lumera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+  message(WARNING "Packaging: there is no target 'lumera', so nothing runnable gets installed")
+endif()
+
+install(FILES "${LUMERA_DATA_DIR}/lumera.desktop"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${LUMERA_DATA_DIR}/lumera.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS LUMERA_ICON_SIZES)
+  install(FILES "${LUMERA_DATA_DIR}/icons/lumera-${size}.png"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME lumera.png)
+endforeach()
+
+# --- icon maintenance -------------------------------------------------------
+# The PNG icons are committed, so building needs no SVG renderer. After editing
+# data/lumera.svg, refresh them with:  cmake --build build/default --target lumera-icons
+# (needs rsvg-convert from librsvg2-bin; ImageMagick's own SVG renderer drops the
+# gradients of the lens and the focus).
+
+find_program(LUMERA_RSVG_CONVERT rsvg-convert)
+if(LUMERA_RSVG_CONVERT)
+  set(_icon_commands)
+  foreach(size IN LISTS LUMERA_ICON_SIZES)
+    list(APPEND _icon_commands COMMAND "${LUMERA_RSVG_CONVERT}" -w ${size} -h ${size}
+         "${LUMERA_DATA_DIR}/lumera.svg" -o "${LUMERA_DATA_DIR}/icons/lumera-${size}.png")
+  endforeach()
+  add_custom_target(lumera-icons ${_icon_commands}
+                    COMMENT "Rendering data/icons/lumera-*.png from data/lumera.svg"
+                    VERBATIM)
+else()
+  add_custom_target(lumera-icons
+                    COMMAND "${CMAKE_COMMAND}" -E echo "lumera-icons: install librsvg2-bin (rsvg-convert) and configure again"
+                    COMMAND "${CMAKE_COMMAND}" -E false
+                    VERBATIM)
+endif()
+
+# --- Debian package (cpack -G DEB) ------------------------------------------
+
+set(LUMERA_PACKAGE_MAINTAINER "Lumera developers <lumera@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_PACKAGE_NAME lumera)
+set(CPACK_PACKAGE_VENDOR "Lumera developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${LUMERA_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program about imaging by refraction in lenses")
+# Line breaks are kept: cpack indents each line of the Debian long description.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Lumera (in Czech: Zobrazení lomem) is an interactive teaching program that
+shows how lenses form images by refracting light. It draws the rays of light
+through the lenses and lets students explore where and how the image of an
+object appears. The user interface is in Czech.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)          # lumera_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMERA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Qt loads its platform plugins (X11 through xcb, Wayland) and the SVG icon engine
+# for the window icon at run time, so no library scan finds them: they are named
+# here. The libraries the program links are found by dpkg-shlibdeps with exact
+# versions; without it they are named here too.
+set(_lumera_plugin_packages "qt6-qpa-plugins (>= 6.4), qt6-wayland (>= 6.4), libqt6svg6 (>= 6.4)")
+find_program(LUMERA_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(LUMERA_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_lumera_plugin_packages}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
+libqt6multimedia6 (>= 6.4), ${_lumera_plugin_packages}")
+endif()
+
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/")
+
+include(CPack)

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Checks of an installed Lumera tree, one step per ctest test:
+#   check_install.sh install PREFIX BUILD_DIR CMAKE   fresh `cmake --install` into PREFIX
+#   check_install.sh layout|desktop_entry|icons|runs PREFIX BUILD_DIR
+#   check_install.sh cleanup PREFIX
+# Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
+set -u
+
+step=${1:?step}
+prefix=${2:?prefix}
+build_dir=${3:-}
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+finish() {
+  if ((failures)); then echo "$failures check(s) failed in $step"; exit 1; fi
+  echo "$step: all checks passed"; exit 0
+}
+
+icon_sizes=(16 32 48 64 128 256)
+program="$prefix/bin/lumera"
+desktop="$prefix/share/applications/lumera.desktop"
+hicolor="$prefix/share/icons/hicolor"
+
+# Four bytes big-endian at a byte offset of a file, as a decimal number.
+be32() { od -An -tu1 -j"$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+
+desktop_value() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+
+case "$step" in
+install)
+  cmake=${4:?cmake}
+  rm -rf "$prefix"
+  log=$(mktemp)
+  if ! "$cmake" --install "$build_dir" --prefix "$prefix" >"$log" 2>&1; then
+    cat "$log"; rm -f "$log"; fail "cmake --install $build_dir --prefix $prefix"; finish
+  fi
+  rm -f "$log"
+  echo "installed $(find "$prefix" -type f | wc -l) files into $prefix"
+  finish
+  ;;
+
+layout)
+  if [[ ! -f $program ]]; then fail "bin/lumera is missing"; finish; fi
+  [[ -x $program ]] || fail "bin/lumera is not executable"
+  [[ $(od -An -c -N4 "$program" | tr -d ' ') == '177ELF' ]] || fail "bin/lumera is not an ELF program"
+  # The installed program must run without the build tree next to it.
+  if [[ -n $build_dir ]] && command -v readelf >/dev/null; then
+    rpath=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
+    [[ $rpath == *"$build_dir"* ]] && fail "bin/lumera still looks for libraries in the build tree: $rpath"
+  fi
+  missing=$(ldd "$program" 2>&1 | grep 'not found' || true)
+  [[ -n $missing ]] && fail "bin/lumera needs libraries that are not installed:"$'\n'"$missing"
+  # Only the program's own files: no headers, static libraries or test frameworks.
+  while IFS= read -r file; do
+    case "$file" in
+    bin/lumera | share/applications/lumera.desktop) ;;
+    share/icons/hicolor/*/apps/lumera.png | share/icons/hicolor/scalable/apps/lumera.svg) ;;
+    share/lumera/* | share/doc/lumera/* | share/metainfo/lumera.* | share/man/man1/lumera.1*) ;;
+    *) fail "unexpected installed file: $file" ;;
+    esac
+  done < <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+  finish
+  ;;
+
+desktop_entry)
+  if [[ ! -f $desktop ]]; then fail "share/applications/lumera.desktop is missing"; finish; fi
+  [[ $(desktop_value Type) == Application ]] || fail "Type is not Application"
+  [[ $(desktop_value Name) == Lumera ]] || fail "Name is not Lumera"
+  [[ -n $(desktop_value Comment) ]] || fail "Comment is empty"
+  exec_cmd=$(desktop_value Exec)
+  exec_cmd=${exec_cmd%% *}
+  [[ -n $exec_cmd && -x $prefix/bin/$exec_cmd ]] || fail "Exec=$exec_cmd does not name a program in bin/"
+  icon=$(desktop_value Icon)
+  [[ -f $hicolor/scalable/apps/$icon.svg ]] || fail "Icon=$icon has no scalable icon in hicolor"
+  categories=";$(desktop_value Categories)"
+  for category in Education Science Physics; do
+    [[ $categories == *";$category;"* ]] || fail "Categories lacks $category"
+  done
+  if ! command -v desktop-file-validate >/dev/null; then
+    echo "SKIP: desktop-file-validate is not installed (Debian package desktop-file-utils);"
+    echo "      the keys above were checked, the full validation was not."
+    ((failures)) && finish
+    exit 77
+  fi
+  report=$(desktop-file-validate "$desktop" 2>&1)
+  status=$?
+  [[ -n $report ]] && echo "$report"
+  ((status == 0)) || fail "desktop-file-validate rejects the entry"
+  grep -q ': warning:' <<<"$report" && fail "desktop-file-validate warns about the entry"
+  finish
+  ;;
+
+icons)
+  svg="$hicolor/scalable/apps/lumera.svg"
+  if [[ ! -f $svg ]]; then
+    fail "scalable/apps/lumera.svg is missing"
+  elif ! /usr/bin/python3 - "$svg" <<'EOF'; then
+import sys, xml.etree.ElementTree as et
+try:
+    root = et.parse(sys.argv[1]).getroot()
+except et.ParseError as error:
+    sys.exit(f"{sys.argv[1]}: {error}")
+sys.exit(0 if root.tag == '{http://www.w3.org/2000/svg}svg' else f"root element is {root.tag}")
+EOF
+    fail "scalable/apps/lumera.svg is not a well-formed SVG document"
+  fi
+  for size in "${icon_sizes[@]}"; do
+    png="$hicolor/${size}x${size}/apps/lumera.png"
+    if [[ ! -f $png ]]; then fail "${size}x${size}/apps/lumera.png is missing"; continue; fi
+    if [[ $(od -An -tx1 -N8 "$png" | tr -d ' \n') != 89504e470d0a1a0a ]]; then
+      fail "${size}x${size}/apps/lumera.png is not a PNG image"; continue
+    fi
+    width=$(be32 "$png" 16) height=$(be32 "$png" 20)
+    [[ $width == "$size" && $height == "$size" ]] ||
+      fail "${size}x${size}/apps/lumera.png is ${width}x${height}"
+    colour_type=$(od -An -tu1 -j25 -N1 "$png" | tr -d ' ')
+    [[ $colour_type == 4 || $colour_type == 6 ]] ||
+      fail "${size}x${size}/apps/lumera.png has no alpha channel (colour type $colour_type)"
+  done
+  finish
+  ;;
+
+runs)
+  # Started from the prefix the way a menu starts it, the window must come up and
+  # stay up; a missing plugin, library or resource ends it within this time.
+  if [[ ! -x $program ]]; then fail "bin/lumera is missing"; finish; fi
+  # A private home beside the prefix, so the program writes nothing outside the build tree.
+  home="$(dirname "$prefix")/run-home"
+  rm -rf "$home" && mkdir -m 700 -p "$home"
+  log="$home/output.txt"
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home \
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$program" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 30); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    fail "bin/lumera ended by itself at start-up with status $?"
+  fi
+  [[ -s $log ]] && { echo "program output:"; cat "$log"; }
+  grep -qiE 'could not (find|load) the qt platform plugin|cannot open resource' "$log" &&
+    fail "bin/lumera reports a start-up problem"
+  rm -rf "$home"
+  finish
+  ;;
+
+cleanup)
+  rm -rf "$prefix"
+  ;;
+
+*)
+  echo "unknown step: $step" >&2
+  exit 2
+  ;;
+esac
