@@ -9,32 +9,17 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/package"
-jobs=$(nproc 2>/dev/null || echo 2)
 
-# Compiler, Qt development files, and dpkg-shlibdeps + file for the package's
-# library dependencies.
-build_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev dpkg-dev file)
-
-missing=()
-for package in "${build_packages[@]}"; do
-  dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  echo "Installing build packages: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/deps.sh"
+# dpkg-shlibdeps and file find the package's library dependencies.
+ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" dpkg-dev file
 
 cmake -S "$root" -B "$build" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX=/usr \
   -DLUMERA_BUILD_TESTS=OFF \
   -DLUMERA_BUILD_BENCH=OFF
-cmake --build "$build" -j"$jobs"
+cmake --build "$build" -j"$(lumera_jobs)"
 
 rm -f "$build"/lumera_*.deb "$build"/lumera_*.deb.sha256
 (cd "$build" && cpack -G DEB -C Release)
