@@ -1,0 +1,115 @@
+#pragma once
+// Helpers for the refraction engine's tests: a stage on a black canvas with a recorder, rays and
+// circles added the way the commands add them, object counters, and the expected values worked
+// out independently of the engine (plain trigonometry on the geometry of the scene).
+
+#include "drawing.h"
+#include "numtext.h"
+#include "refraction.h"
+#include "scene.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+
+namespace lumera::test {
+
+inline constexpr unsigned kRed = 0xFF0000;    // clRed as drawn (0xRRGGBB)
+inline constexpr unsigned kGreen = 0x00FF00;  // clLime as drawn: the start points of the rays
+inline constexpr unsigned kBlack = 0x000000;
+
+// How many scene objects are alive now; differences show what a call made and released.
+struct Alive {
+    long long bods = LifeCount<Tbod>::alive();
+    long long vectors = LifeCount<Tvector>::alive();
+    long long lines = LifeCount<Tline>::alive();
+    Alive since(const Alive& base) const {
+        Alive d;
+        d.bods = bods - base.bods;
+        d.vectors = vectors - base.vectors;
+        d.lines = lines - base.lines;
+        return d;
+    }
+};
+
+// A row of a case table prints as its name (bring it into the table's namespace with `using`).
+template <typename Row>
+    requires requires(const Row& r) { r.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+inline double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
+inline QString angleText(double radians) {
+    return FloatToStrF(degreesOf(radians), ffGeneral, 5, 8);
+}
+// The status title of one pass that refracts at alpha into beta.
+inline QString passTitle(double alpha, double beta) {
+    return QStringLiteral("alfa: ") + angleText(alpha) + QStringLiteral("° beta: ") +
+           angleText(beta);
+}
+
+struct Pt {
+    double x, y;
+};
+
+// The point where the chord from `from` (on the circle) along the inclination `phi` ends.
+inline Pt chordEnd(Pt from, double phi, double cx, double cy) {
+    const double ux = std::cos(phi), uy = std::sin(phi);
+    const double t = -2.0 * ((from.x - cx) * ux + (from.y - cy) * uy);
+    return {from.x + t * ux, from.y + t * uy};
+}
+
+// The acute angle between the lines of two vectors, straight from the definition.
+inline double lineAngle(double ax, double ay, double bx, double by) {
+    const double q = std::fabs(ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by));
+    return std::acos(std::fmin(q, 1.0));
+}
+
+class OpticsStage : public ::testing::Test {
+protected:
+    void SetUp() override { ResetCanvas(f.canvas); }
+
+    Tcircle& addCircle(double m, double n, double r) {
+        f.scene.Circles.push_back(std::make_unique<Tcircle>(m, n, r));
+        return *f.scene.Circles.back();
+    }
+    // A ray from a new point of Points (green), made the current vector as the commands do.
+    Tline& addRay(double x, double y, double dx, double dy) {
+        auto& points = f.scene.Points;
+        points.push_back(std::make_unique<Tbod>(x, y, clLime,
+                                                QStringLiteral("bod") + IntToStr(points.size())));
+        auto direction = std::make_unique<Tvector>(dx, dy);
+        f.scene.CurrentVector = direction.get();
+        f.scene.Lines.push_back(std::make_unique<Tline>(points.back().get(), std::move(direction)));
+        return *f.scene.Lines.back();
+    }
+    RayEnd refract(const Tline& line, const Tcircle* circle) {
+        return RefractThroughCircle(f.stage, line, circle);
+    }
+    const Tline& line(std::size_t i) const { return *f.scene.Lines.at(i); }
+
+    // The canvas pixel of a world point.
+    int col(double x) const { return ToScreenX(f.canvas, x); }
+    int row(double y) const { return ToScreenY(f.canvas, y); }
+    unsigned at(double x, double y) const { return pixel(f.canvas, col(x), row(y)); }
+    // Whether the pixel of the world point, or one of its neighbours in the column, has `rgb`:
+    // a flat line drawn between rounded ends runs within a pixel of the exact one.
+    bool nearInColumn(double x, double y, unsigned rgb) const {
+        for (int d = -1; d <= 1; ++d)
+            if (pixel(f.canvas, col(x), row(y) + d) == rgb) return true;
+        return false;
+    }
+
+    void expectSlotsEmpty() const {
+        EXPECT_EQ(f.scene.HitPoint1, nullptr);
+        EXPECT_EQ(f.scene.HitPoint2, nullptr);
+    }
+
+    StageFixture f;
+};
+
+}  // namespace lumera::test
