@@ -1,0 +1,148 @@
+// FloatToStrF / FloatToStr: the general format as the status line, the readout and the index
+// dialogs write their numbers.
+
+#include "canvasprobe.h"
+#include "numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace lumera::test {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct FormatCase {
+    const char* name;
+    double value;
+    int precision;
+    int digits;
+    const char* expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+std::string caseName(const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; }
+
+// Written in a locale with a decimal point.
+const FormatCase kDotLocale[] = {
+    // The readout and the status line (precision 15 for FloatToStr, 5 for the angles).
+    {"Thirty", 30.0, 15, 0, "30"},
+    {"AngleFiveDigits", 22.0530123456, 5, 8, "22.053"},
+    {"AngleRoundsUp", 41.810314895778596, 5, 8, "41.81"},
+    {"NoCrossingMarker", 1e25, 15, 0, "1E25"},
+    {"NoCrossingMarkerInMillimetres", 2.5e24, 4, 8, "2.5E24"},
+    {"OneAndHalf", 1.5, 15, 0, "1.5"},
+    {"OneThird", 1.0 / 3.0, 15, 0, "0.333333333333333"},
+    {"TwoThirdsRoundsUp", 2.0 / 3.0, 15, 0, "0.666666666666667"},
+    {"FifteenNines", 999999999999999.0, 15, 0, "999999999999999"},
+    {"TenToTheFifteen", 1e15, 15, 0, "1E15"},
+    {"RoundsUpToTenToTheFifteen", 999999999999999.9, 15, 0, "1E15"},
+    {"EighteenDigits", 123456789012345678.0, 15, 0, "1.23456789012346E17"},
+    {"LargestDouble", std::numeric_limits<double>::max(), 15, 0, "1.79769313486232E308"},
+    {"SmallestDenormalShortestDigits", 5e-324, 15, 0, "5E-324"},
+    // The fixed / exponent thresholds.
+    {"TenToTheMinusFourFixed", 1e-4, 15, 0, "0.0001"},
+    {"TenToTheMinusFourFixedPrecisionFour", 1e-4, 4, 8, "0.0001"},
+    {"TenToTheMinusFiveExponent", 1e-5, 15, 0, "1E-5"},
+    {"RoundsUpToTenToTheMinusFour", 9.99995e-5, 4, 8, "0.0001"},
+    {"BelowTenToTheMinusFour", 9.9994e-5, 4, 8, "9.999E-5"},
+    {"SmallFixedDigits", 0.000123, 15, 0, "0.000123"},
+    {"FourNinesFixed", 9999.0, 4, 8, "9999"},
+    {"FourNinesAndLittleFixed", 9999.4, 4, 8, "9999"},
+    {"RoundsUpToTenThousand", 9999.6, 4, 8, "1E4"},
+    {"TenThousandExponent", 10000.0, 4, 8, "1E4"},
+    {"TwelveThousandExponent", 12345.0, 4, 8, "1.235E4"},
+    {"HundredPrecisionTwo", 99.5, 2, 0, "1E2"},
+    // Rounding of the decimal digits: a half goes away from zero.
+    {"EighthToTwoDigits", 0.125, 2, 0, "0.13"},
+    {"MinusEighthToTwoDigits", -0.125, 2, 0, "-0.13"},
+    {"TwoAndHalfToOneDigit", 2.5, 1, 0, "3"},
+    {"MinusTwoAndHalfToOneDigit", -2.5, 1, 0, "-3"},
+    {"TrailingZerosDropped", 1.2000001, 4, 8, "1.2"},
+    {"NinesCarryIntoNewDigit", 9.9996, 4, 8, "10"},
+    // Negative values.
+    {"MinusThirty", -30.0, 15, 0, "-30"},
+    {"MinusTenToTheMinusFive", -1e-5, 15, 0, "-1E-5"},
+    {"MinusMillimetreMarker", -2.5e24, 4, 8, "-2.5E24"},
+    {"MinusAngle", -22.0530123456, 5, 8, "-22.053"},
+    // The index dialogs: precision 8, digits 2.
+    {"IndexOfWater", 1.33167, 8, 2, "1.33167"},
+    {"IndexOne", 1.0, 8, 2, "1"},
+    {"IndexNineDecimals", 1.123456789, 8, 2, "1.1234568"},
+    {"EightDigitsFixed", 12345678.0, 8, 2, "12345678"},
+    {"NineDigitsExponent", 123456789.0, 8, 2, "1.2345679E08"},
+    {"SmallExponentTwoDigits", 1e-5, 8, 2, "1E-05"},
+    {"ThreeDigitExponentKept", 1e100, 8, 2, "1E100"},
+    // Exponent digits: up to 4 pad, above 4 count as 0.
+    {"FourExponentDigits", 1e25, 4, 4, "1E0025"},
+    {"FiveExponentDigitsCountAsNone", 1e25, 4, 5, "1E25"},
+    // Zero and the non-finite values.
+    {"Zero", 0.0, 15, 0, "0"},
+    {"ZeroPrecisionEight", 0.0, 8, 2, "0"},
+    {"Infinity", kInf, 15, 0, "INF"},
+    {"MinusInfinity", -kInf, 4, 8, "-INF"},
+    {"NaN", std::numeric_limits<double>::quiet_NaN(), 5, 8, "NAN"},
+};
+
+class FloatToStrFDot : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrFDot, WritesGeneralFormat) {
+    const LocaleGuard locale(QLocale::c());
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits), QString::fromUtf8(c.expected))
+        << "value " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumText, FloatToStrFDot, ::testing::ValuesIn(kDotLocale), caseName);
+
+// Written in a locale with a decimal comma: only the separator changes.
+const FormatCase kCommaLocale[] = {
+    {"OneAndHalf", 1.5, 15, 0, "1,5"},
+    {"MillimetreMarker", 2.5e24, 4, 8, "2,5E24"},
+    {"Angle", 22.0530123456, 5, 8, "22,053"},
+    {"SmallFixed", 1e-4, 15, 0, "0,0001"},
+    {"MinusIndex", -1.33167, 8, 2, "-1,33167"},
+    {"WholeNumberHasNoSeparator", 30.0, 15, 0, "30"},
+    {"LargeNumberHasNoGroupSeparator", 12345678.0, 8, 2, "12345678"},
+    {"ExponentMantissa", 123456789.0, 8, 2, "1,2345679E08"},
+};
+
+class FloatToStrFComma : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrFComma, UsesTheLocaleDecimalSeparator) {
+    const LocaleGuard locale(czechLocale());
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(NumText, FloatToStrFComma, ::testing::ValuesIn(kCommaLocale), caseName);
+
+TEST(NumText, FloatToStrIsPrecisionFifteenWithoutExponentDigits) {
+    const LocaleGuard locale(QLocale::c());
+    for (double v : {30.0, 1e25, 2.0 / 3.0, -1e-5, 123456789012345678.0, 0.0, kInf})
+        EXPECT_EQ(FloatToStr(v), FloatToStrF(v, ffGeneral, 15, 0)) << v;
+}
+
+TEST(NumText, LocaleGuardRestoresTheDefault) {
+    const QLocale before;
+    {
+        const LocaleGuard locale(czechLocale());
+        EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1,5"));
+    }
+    EXPECT_EQ(QLocale(), before);
+}
+
+TEST(NumText, IntToStrWritesPlainDecimal) {
+    const LocaleGuard locale(czechLocale());
+    EXPECT_EQ(IntToStr(0), QStringLiteral("0"));
+    EXPECT_EQ(IntToStr(12), QStringLiteral("12"));
+    EXPECT_EQ(IntToStr(-7), QStringLiteral("-7"));
+    EXPECT_EQ(IntToStr(1234567), QStringLiteral("1234567"));
+}
+
+}  // namespace
+}  // namespace lumera::test
