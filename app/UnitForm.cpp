@@ -94,6 +94,7 @@ void TForm1::createControls() {
     Memo1->setGeometry(6, 35, 91, 230);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
 
     Button7 = button(client, QStringLiteral("Projet shora"), 803, 8, 75, 25);
     Button3 = button(client, QStringLiteral("Bodovy bez krokovani"), 884, 8, 126, 25);

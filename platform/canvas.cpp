@@ -19,8 +19,8 @@ Qt::BrushStyle qtBrush(TBrushStyle s) {
         case bsClear: return Qt::NoBrush;
         case bsHorizontal: return Qt::HorPattern;
         case bsVertical: return Qt::VerPattern;
-        case bsFDiagonal: return Qt::BDiagPattern;  // "\\\\", as the desktop draws its forward hatch
-        case bsBDiagonal: return Qt::FDiagPattern;
+        case bsFDiagonal: return Qt::FDiagPattern;  // falling to the right
+        case bsBDiagonal: return Qt::BDiagPattern;  // rising to the right
         case bsCross: return Qt::CrossPattern;
         case bsDiagCross: return Qt::DiagCrossPattern;
     }
@@ -135,8 +135,12 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y) {
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty()) return;
     const QFontMetrics metrics(font_);
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-    if (!cell.intersects(image_.rect())) return;
+    const int advance = metrics.horizontalAdvance(text), lineHeight = metrics.height();
+    // Off the bitmap, in 64 bits: a cell near the end of the integers must not wrap around.
+    if (x >= width() || y >= height() || std::int64_t(x) + advance <= 0 ||
+        std::int64_t(y) + lineHeight <= 0)
+        return;
+    const QRect cell(x, y, advance, lineHeight);
     QPainter painter(&image_);
     if (brushStyle == bsSolid) painter.fillRect(cell, resolveColor(brushColor));
     painter.setFont(font_);
@@ -151,26 +155,24 @@ void Canvas::paintShape(int x1, int y1, int x2, int y2, Shape&& shape) {
     if (y1 > y2) std::swap(y1, y2);
     if (std::int64_t(x2) - x1 < 1 || std::int64_t(y2) - y1 < 1) return;
     if (x2 <= 0 || y2 <= 0 || x1 >= width() || y1 >= height()) return;
-    const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    // The box in doubles: its width may exceed the integers (a circle of radius 1.2e9).
+    const QRectF box(double(x1), double(y1), double(x2) - x1 - 1, double(y2) - y1 - 1);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(QPen(resolveColor(penColor), 0));
     painter.setBrush(QBrush(resolveColor(brushColor), qtBrush(brushStyle)));
     shape(painter, box);
-    markDirty(box);
+    markDirty(QRect(QPoint(std::max(x1, 0), std::max(y1, 0)),
+                    QPoint(std::min(x2 - 1, width() - 1), std::min(y2 - 1, height() - 1))));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    paintShape(x1, y1, x2, y2, [](QPainter& p, const QRect& box) {
-        p.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
-    });
+    paintShape(x1, y1, x2, y2, [](QPainter& p, const QRectF& box) { p.drawEllipse(box); });
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    paintShape(x1, y1, x2, y2, [](QPainter& p, const QRect& box) {
-        p.drawRect(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
-    });
+    paintShape(x1, y1, x2, y2, [](QPainter& p, const QRectF& box) { p.drawRect(box); });
 }
 
 }  // namespace lumera
