@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Remakes the pictures in docs/: starts Lumera on a virtual X screen, clicks each
+# demonstration and the sweep with real mouse clicks, and captures the window.
+#
+#   docs/bodovy.png     "Bodovy bez krokovani"
+#   docs/plosny.png     "Plosny bez krokovani" (the README's picture)
+#   docs/dve-cocky.png  "Dvě čočky", the second lens moved half way along the track bar
+#   docs/sweep.png      "Projet shora", about a second into the sweep
+#
+# The program is built first if the build folder has none: LUMERA_BUILD names the folder
+# (default build/default). Needs xvfb-run, xdotool and ImageMagick.
+#
+#   scripts/screenshots.sh
+#   LUMERA_BUILD=/path/to/build scripts/screenshots.sh
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${LUMERA_BUILD:-$root/build/default}
+program=$build/app/lumera
+docs=$root/docs
+convert=/usr/bin/convert  # ImageMagick's, whatever else is first on PATH
+
+# --- outside the virtual screen: build if needed, then run this script again inside one ---
+if [[ -z ${LUMERA_SCREENSHOTS_INSIDE:-} ]]; then
+  for tool in xvfb-run xdotool import "$convert"; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
+  done
+  if [[ ! -x $program ]]; then
+    echo "Building $program"
+    if [[ $build == "$root/build/default" ]]; then
+      (cd "$root" && cmake --preset default -DLUMERA_BUILD_BENCH=OFF)
+    else
+      cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMERA_BUILD_BENCH=OFF
+    fi
+    cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target lumera
+  fi
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env LUMERA_SCREENSHOTS_INSIDE=1 LUMERA_BUILD="$build" "${BASH_SOURCE[0]}" "$@"
+fi
+
+# --- inside the virtual screen ---
+work=$(mktemp -d)
+chmod 700 "$work"
+pid=
+cleanup() {
+  if [[ -n $pid ]]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true  # it ends by the signal
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private home and runtime folder, so that nothing is written outside the temporary folder.
+HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" &
+pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Lumera' | head -n 1)
+[[ -n $window ]] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
+# No window manager gives it the keyboard focus: without it, which control shows focus would
+# depend on where the pointer happens to be.
+xdotool windowfocus --sync "$window"
+sleep 1  # let it paint
+
+# The window has no frame on the bare X server; the menu bar sits above the client area,
+# whose controls are placed in client coordinates (the client area is 720 pixels high).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 720))
+((menu >= 0 && menu < 100)) || { echo "screenshots.sh: unexpected window height $HEIGHT" >&2; exit 1; }
+
+# Clicks the control whose client rectangle is (left, top, width, height) at its centre, then
+# parks the pointer on the empty end of the menu bar, away from every control.
+press() {
+  local x=$(($1 + $3 / 2)) y=$(($2 + $4 / 2 + menu))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  xdotool mousemove --window "$window" 600 $((menu / 2))
+}
+
+# Captures the window (cut out of the whole screen) as docs/<name>.
+shot() {
+  import -window root "$work/screen.png"
+  "$convert" "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
+    -define png:exclude-chunks=date,time "$docs/$1"
+  echo "$docs/$1"
+}
+
+mkdir -p "$docs"
+
+press 884 8 126 25  # Button3, "Bodovy bez krokovani"
+sleep 0.5
+shot bodovy.png
+
+press 884 35 126 25  # Button5, "Plosny bez krokovani"
+sleep 0.5
+shot plosny.png
+
+# TrackBar1 (877, 93, 137 x 45), focused by a click on its handle at 0 and moved by the keyboard,
+# which needs no guess of the handle's pixels: End (150), then 8 page steps of 10 down to 70.
+xdotool mousemove --window "$window" $((877 + 7)) $((93 + 11 + menu)) click 1
+xdotool key End
+for _ in 1 2 3 4 5 6 7 8; do xdotool key Page_Down; done
+press 884 66 126 25  # Button4, "Dvě čočky"
+sleep 0.5
+shot dve-cocky.png
+
+press 803 8 75 25  # Button7, "Projet shora": 50 ms a step, so about y = 80 after a second
+sleep 1
+shot sweep.png
