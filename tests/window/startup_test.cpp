@@ -1,8 +1,14 @@
 #include "canvasview.h"
 #include "statusline.h"
 #include "testsupport.h"
+#include "windowtest.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,160 @@ TEST(Startup, DemonstrationButtonRunsThroughRealClick) {
     click(w->Button3);
     EXPECT_EQ(w->scene().Points.size(), 1u);
     EXPECT_EQ(w->scene().Lines.size(), 45u);
+}
+
+using WindowStart = ShownWindow;
+
+TEST_F(WindowStart, SceneAndSettingsHoldTheirDefaults) {
+    const Scene& s = w->scene();
+    EXPECT_TRUE(s.Points.empty());
+    EXPECT_TRUE(s.Lines.empty());
+    EXPECT_TRUE(s.Circles.empty());
+    EXPECT_EQ(s.CurrentVector, nullptr);
+    EXPECT_EQ(s.HatchStyle, bsVertical);
+    EXPECT_FALSE(s.FullLines);
+    EXPECT_EQ(s.n1, 1.0);
+    EXPECT_EQ(s.n2, 1.33167);
+    EXPECT_TRUE(w.rec.tone->tones.empty());
+    EXPECT_TRUE(w.rec.errors->messages.empty());
+    EXPECT_TRUE(w.rec.dialog->asked.empty());
+}
+
+TEST_F(WindowStart, CanvasIsBlackWithTheTwoAxes) {
+    const Canvas& c = w->canvas();
+    ASSERT_EQ(c.width(), 1018);
+    ASSERT_EQ(c.height(), 720);
+    EXPECT_EQ(differingPixels(c.image(), freshCanvas().image()), 0);
+    for (int x : {0, 100, 508, 510, 1017}) EXPECT_EQ(pixel(c, x, 360), drawn(clBtnFace)) << x;
+    for (int y : {0, 200, 359, 361, 719}) EXPECT_EQ(pixel(c, 509, y), drawn(clBtnFace)) << y;
+    for (auto [x, y] : {std::pair{0, 0}, {100, 100}, {1017, 719}, {508, 359}, {700, 600}})
+        EXPECT_EQ(pixel(c, x, y), 0u) << x << "," << y;
+}
+
+TEST_F(WindowStart, ClientAreaIsFixedAt1018By720) {
+    ASSERT_NE(w->centralWidget(), nullptr);
+    EXPECT_EQ(w->centralWidget()->size(), QSize(1018, 720));
+    EXPECT_EQ(w->platno->geometry(), QRect(0, 0, 1018, 720));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(WindowStart, StatusLineHasThreePanels) {
+    EXPECT_EQ(w->StatusBar1->panelWidth(0), 200);
+    EXPECT_EQ(w->StatusBar1->panelWidth(1), 500);
+    EXPECT_EQ(w->StatusBar1->panelWidth(2), 50);
+}
+
+TEST_F(WindowStart, TimerAndTrackBarAreSetUp) {
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 50);
+    EXPECT_FALSE(w->sweep().Enabled);
+    EXPECT_EQ(w->TrackBar1->minimum(), 0);
+    EXPECT_EQ(w->TrackBar1->maximum(), 150);
+    EXPECT_EQ(w->TrackBar1->tickInterval(), 20);
+    EXPECT_NE(w->TrackBar1->tickPosition(), QSlider::NoTicks);
+    EXPECT_EQ(w->TrackBar1->value(), 0);
+    EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(w->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(WindowStart, EntryPanelIsHiddenAndDisabledOnItsThirdTab) {
+    EXPECT_FALSE(w->PageControl1->isVisible());
+    EXPECT_FALSE(w->PageControl1->isEnabled());
+    EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+    ASSERT_EQ(w->PageControl1->count(), 3);
+    EXPECT_EQ(w->PageControl1->tabText(0), QStringLiteral("Bod"));
+    EXPECT_EQ(w->PageControl1->tabText(1), QStringLiteral("Přímka"));
+    EXPECT_EQ(w->PageControl1->tabText(2), QStringLiteral("Kružnice"));
+    EXPECT_EQ(w->PageControl1->widget(0), w->TabSheet1);
+    EXPECT_EQ(w->PageControl1->widget(1), w->TabSheet2);
+    // Every control of the panel is disabled in its own right, the edit boxes empty.
+    for (QWidget* tab : {w->TabSheet1, w->TabSheet2, w->TabSheet3})
+        for (QWidget* c : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(ownEnabled(c)) << c->metaObject()->className();
+    for (QLineEdit* e : {w->EditBX, w->EditBY, w->EditVX, w->EditVY, w->EditCM, w->EditCN,
+                         w->EditCR})
+        EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_EQ(w->ComboBoxBody->count(), 0);
+    EXPECT_EQ(w->ComboBoxBody->currentIndex(), -1);
+    EXPECT_EQ(w->ComboBoxBody->placeholderText(), QStringLiteral("zvolte bod"));
+    EXPECT_EQ(w->selectedColor(), clYellow);
+}
+
+TEST_F(WindowStart, LineAndHatchMarksMatchTheDefaults) {
+    EXPECT_TRUE(w->Polo1->isChecked());
+    EXPECT_FALSE(w->Cel1->isChecked());
+    EXPECT_TRUE(w->Svisl1->isChecked());
+    EXPECT_FALSE(w->Vodorovn1->isChecked());
+    EXPECT_FALSE(w->Diagonln1->isChecked());
+    EXPECT_FALSE(w->dn1->isChecked());
+}
+
+// Tab moves through the window's own controls in their keyboard order (the hidden panel,
+// first in it, is passed over).
+TEST_F(WindowStart, TabKeyVisitsTheControlsInOrder) {
+    QApplication::setActiveWindow(w.form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    w->Button5->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), w->Button5);
+    const std::pair<const char*, QWidget*> order[] = {
+        {"Button7", w->Button7}, {"Memo1", w->Memo1},         {"Button3", w->Button3},
+        {"Button4", w->Button4}, {"TrackBar1", w->TrackBar1}, {"Button5", w->Button5},
+    };
+    const auto nameOf = [&](const QWidget* widget) -> std::string {
+        for (const auto& [name, candidate] : order)
+            if (candidate == widget) return name;
+        return widget ? widget->metaObject()->className() : "no widget";
+    };
+    for (const auto& [name, next] : order) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_EQ(nameOf(QApplication::focusWidget()), name) << "Tab from " << nameOf(from);
+        if (QApplication::focusWidget() != next) next->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_TRUE(w->Memo1->toPlainText().isEmpty()) << "the memo took the Tab as text";
+}
+
+// ShowStatus: the exact title "Chyba!" sounds the tone and turns the bar red.
+TEST_F(WindowStart, TwoErrorReportsSoundTwoTonesAndAHintRestoresTheColour) {
+    w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("první"));
+    w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("druhá"));
+    EXPECT_EQ(w.rec.tone->tones, (std::vector<std::pair<int, int>>{{400, 100}, {400, 100}}));
+    EXPECT_EQ(status(*w.form), (StatusState{u"Chyba!"_s, u"druhá"_s, clRed}));
+    w->ShowStatus(QStringLiteral("Rada"), QStringLiteral("tip"));
+    EXPECT_EQ(w.rec.tone->tones.size(), 2u);
+    EXPECT_EQ(status(*w.form), (StatusState{u"Rada"_s, u"tip"_s, clBtnFace}));
+}
+
+TEST_F(WindowStart, TitlesCloseToTheErrorTitleAreNoErrorReports) {
+    const char* const titles[] = {"chyba!", "Chyba! ", " Chyba!", "Chyba", "CHYBA!", "Chyba!!"};
+    for (const char* title : titles) {
+        w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("x"));
+        const std::size_t tones = w.rec.tone->tones.size();
+        w->ShowStatus(QString::fromUtf8(title), QStringLiteral("y"));
+        EXPECT_EQ(w.rec.tone->tones.size(), tones) << '"' << title << '"';
+        EXPECT_EQ(status(*w.form), (StatusState{QString::fromUtf8(title), u"y"_s, clBtnFace}))
+            << '"' << title << '"';
+    }
+}
+
+TEST_F(WindowStart, EmptyMessageClearsPanelOneAndPanelTwoStaysEmpty) {
+    w->ShowStatus(QStringLiteral("Rada"), QStringLiteral("něco"));
+    EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("něco"));
+    w->ShowStatus(QStringLiteral("info"), QString());
+    EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("info"));
+    EXPECT_EQ(w->StatusBar1->panelText(1), QString());
+    w->ShowStatus(QStringLiteral("Chyba!"), QString(600, QLatin1Char('m')));
+    w->ShowStatus(QString(), QString());
+    EXPECT_EQ(w->StatusBar1->panelText(0), QString());
+    EXPECT_EQ(w->StatusBar1->panelText(2), QString());
+    // A demonstration's many reports leave panel 2 alone too.
+    click(w->Button3);
+    EXPECT_EQ(w->StatusBar1->panelText(2), QString());
 }
 
 }  // namespace
