@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace lumera {
 
@@ -30,8 +31,8 @@ class Canvas {
 public:
     Canvas(int width, int height);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const QImage& image() const { return image_; }
 
     TColor penColor = clBlack;
@@ -59,7 +60,9 @@ public:
     void textOut(int x, int y, const QString& text);
     // The ellipse inscribed in the box with corners (x1, y1), (x2, y2) in either order, the right
     // and bottom edges of the box excluded: outline in the pen colour, inside filled with the
-    // brush (a hatch paints only its lines, in the brush colour; bsClear fills nothing).
+    // brush (a hatch paints only its lines, in the brush colour; bsClear fills nothing). Boxes up
+    // to 32766 pixels come out as the raster painter draws them; larger ones, up to the whole
+    // 32-bit range, as the true ellipse, its visible rows alone computed.
     void ellipse(int x1, int y1, int x2, int y2);
     // The rectangle with those corners, right and bottom edges excluded: outline in the pen
     // colour, inside filled with the brush.
@@ -73,12 +76,22 @@ public:
     const QFont& font() const { return font_; }
 
 private:
-    void markDirty(const QRect& r);
-    template <typename Shape>
-    void paintShape(int x1, int y1, int x2, int y2, Shape&& shape);
+    struct Text;  // the font's glyphs and metrics, made on the first text; shared by every canvas
+                  // with the same font
+
+    // Marks the pixels [left, right] x [top, bottom], clipped to the bitmap.
+    void markDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void markDirty(const QRect& r) { markDirty(r.left(), r.top(), r.right(), r.bottom()); }
+    Text& text();
+    void textThroughPainter(int x, int y, const QString& text);
+    void ellipseThroughPainter(int x, int y, int w, int h);
+    void hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 
     QImage image_;
+    int width_;
+    int height_;
     QFont font_;
+    std::shared_ptr<Text> text_;
     std::int64_t pen_x_ = 0;
     std::int64_t pen_y_ = 0;
     QRect dirty_;

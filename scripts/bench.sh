@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The speed benchmarks: configures a release build in build/bench (BUILD_DIR overrides), builds
+# the benchmark programs and runs each of them, printing the library's tables, then the summary
+# lines of all of them together: one TARGET line per target (the measured ratio, the target, OK or
+# MISSED, and the medians behind it) and INFO lines for figures without a target. Every ratio is
+# against the reference unit F (one ResetCanvas on a 1018 x 720 canvas) measured in the same
+# program run. Extra arguments go to every program (e.g. --benchmark_repetitions=3).
+# Exits non-zero when a target is missed or a program fails.
+set -uo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench}
+PROGRAMS=(canvas demos growth)
+
+mkdir -p "$BUILD_DIR"
+cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DLUMERA_BUILD_BENCH=ON \
+      -DLUMERA_BUILD_TESTS=OFF > "$BUILD_DIR/bench-configure.log" 2>&1 \
+  || { cat "$BUILD_DIR/bench-configure.log"; exit 1; }
+targets=()
+for p in "${PROGRAMS[@]}"; do targets+=("lumera_bench_$p"); done
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${targets[@]}" > "$BUILD_DIR/bench-build.log" 2>&1 \
+  || { tail -50 "$BUILD_DIR/bench-build.log"; exit 1; }
+
+# Offscreen, with a private runtime folder, so that nothing depends on a desktop session.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+trap 'rm -rf "$runtime"' EXIT
+
+status=0
+summary=()
+for p in "${PROGRAMS[@]}"; do
+  echo "=== lumera_bench_$p"
+  log="$runtime/$p.log"
+  "$BUILD_DIR/bench/lumera_bench_$p" "$@" > "$log" 2>&1 || status=1
+  grep -v -E '^(TARGET|INFO) ' "$log"
+  while IFS= read -r line; do summary+=("$line"); done < <(grep -E '^(TARGET|INFO) ' "$log")
+  echo
+done
+
+echo "=== Summary (each program's own F)"
+printf '%s\n' "${summary[@]}" | grep -E '^TARGET '
+printf '%s\n' "${summary[@]}" | grep -E '^INFO '
+if printf '%s\n' "${summary[@]}" | grep -q -E '^TARGET .* MISSED '; then status=1; fi
+exit $status
