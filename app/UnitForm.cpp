@@ -3,6 +3,7 @@
 #include "canvasview.h"
 #include "demos.h"
 #include "drawing.h"
+#include "pointnames.h"
 #include "errors.h"
 #include "statusline.h"
 
@@ -207,7 +208,7 @@ void TForm1::ShowStatus(const QString& title, const QString& message) {
     }
 }
 
-void TForm1::addPointName(const QString& name) { ComboBoxBody->addItem(name); }
+void TForm1::addPointName(const QString& name) { pointNames_->append(name); }
 
 void TForm1::addLine(const QString& line) { Memo1->appendPlainText(line); }
 

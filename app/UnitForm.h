@@ -25,6 +25,7 @@ class QTimer;
 namespace lumera {
 
 class CanvasView;
+class PointNames;
 class StatusLine;
 
 class TForm1 : public QMainWindow, private Port, private Readout {
@@ -166,6 +167,7 @@ private:
     Scene scene_;
     Stage stage_;
     SweepTimer sweep_;
+    PointNames* pointNames_ = nullptr;  // the items of ComboBoxBody
     bool centred_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "drawing.h"
 #include "errors.h"
 #include "numtext.h"
+#include "pointnames.h"
 #include "refraction.h"
 
 #include <QComboBox>
@@ -94,6 +95,8 @@ void TForm1::createEntryPanel() {
     EditVX = edit(TabSheet2, 64, 16, 89, 21);
     EditVY = edit(TabSheet2, 64, 43, 89, 21);
     ComboBoxBody = place(new QComboBox(TabSheet2), 64, 70, 89, 21);
+    pointNames_ = new PointNames(ComboBoxBody);
+    ComboBoxBody->setModel(pointNames_);
     ComboBoxBody->setPlaceholderText(QStringLiteral("zvolte bod"));
     ButtonLineAdd = button(TabSheet2, QStringLiteral("Přidej přímku"), 32, 129, 121, 25);
     Button2 = button(TabSheet2, QStringLiteral("lomit"), 40, 104, 105, 17);

@@ -6,19 +6,27 @@ namespace lumera {
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {}
 
-void StatusLine::setPanelText(int index, const QString& text) {
-    if (texts_.at(index) == text) return;
-    texts_.at(index) = text;
+// A command may report hundreds of times (twice per refracted ray); the bar is repainted once,
+// with the last report, when the command has ended.
+void StatusLine::requestRepaint() {
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
     update();
+}
+
+void StatusLine::setPanelText(int index, const QString& text) {
+    texts_.at(index) = text;
+    requestRepaint();
 }
 
 void StatusLine::setColor(TColor color) {
     if (color_ == color) return;
     color_ = color;
-    update();
+    requestRepaint();
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {
+    repaintRequested_ = false;
     QPainter painter(this);
     painter.fillRect(rect(), resolveColor(color_));
     const QColor shadow = palette().color(QPalette::Dark);

@@ -29,6 +29,8 @@ private:
     static constexpr std::array<int, 3> kWidths{200, 500, 50};
     std::array<QString, 3> texts_;
     TColor color_ = clBtnFace;
+    bool repaintRequested_ = false;
+    void requestRepaint();
 };
 
 }  // namespace lumera

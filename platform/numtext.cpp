@@ -1,13 +1,12 @@
 #include "numtext.h"
 
-#include "errors.h"
-
 #include <QLocale>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "errors.h"
 
 namespace lumera {
 
@@ -18,12 +17,15 @@ namespace {
 void shortestDigits(double value, std::string& digits, int& exponent) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const std::string text(buf, res.ptr);  // d.ddddde[+-]xx
-    const auto e = text.find('e');
+    const char* e = std::find(buf, res.ptr, 'e');
     digits.clear();
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') digits += text[i];
-    exponent = std::stoi(text.substr(e + 1)) + 1;
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') digits += *c;
+    int ex = 0;
+    const char* q = e + 1;
+    if (*q == '+') ++q;
+    std::from_chars(q, res.ptr, ex);
+    exponent = ex + 1;
 }
 
 // Rounds the digits to at most `precision`, a half away from zero; drops trailing zeros.
@@ -56,36 +58,60 @@ QString FloatToStrF(double value, TFloatFormat, int precision, int digits) {
     if (value == 0.0) return QStringLiteral("0");
 
     const QString point = QLocale().decimalPoint();
-    std::string ds;
+    static thread_local std::string ds;
     int exponent = 0;
     shortestDigits(std::fabs(value), ds, exponent);
     roundDigits(ds, exponent, precision);
 
-    QString out;
-    if (value < 0) out += QLatin1Char('-');
+    // One buffer, one QString at the end.
+    char16_t buf[96];
+    int n = 0;
+    auto put = [&](char16_t c) { buf[n++] = c; };
+    auto putPoint = [&] {
+        for (QChar c : point) put(c.unicode());
+    };
+    auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i) put(char16_t(ds[std::size_t(i)]));
+    };
+    if (value < 0) put(u'-');
     if (exponent > precision || exponent < -3) {
-        out += QLatin1Char(ds[0]);
-        if (ds.size() > 1) out += point + QString::fromLatin1(ds.data() + 1, int(ds.size()) - 1);
-        out += QLatin1Char('E');
+        put(char16_t(ds[0]));
+        if (ds.size() > 1) {
+            putPoint();
+            putDigits(1, int(ds.size()));
+        }
+        put(u'E');
         const int e = exponent - 1;
-        if (e < 0) out += QLatin1Char('-');
-        out += QString::number(std::abs(e)).rightJustified(digits, QLatin1Char('0'));
+        if (e < 0) put(u'-');
+        char eb[8];
+        const auto r = std::to_chars(eb, eb + sizeof eb, std::abs(e));
+        for (int pad = digits - int(r.ptr - eb); pad > 0; --pad) put(u'0');
+        for (const char* c = eb; c < r.ptr; ++c) put(char16_t(*c));
     } else if (exponent <= 0) {
-        out += QLatin1Char('0') + point + QString(-exponent, QLatin1Char('0')) +
-               QString::fromLatin1(ds.data(), int(ds.size()));
+        put(u'0');
+        putPoint();
+        for (int i = 0; i < -exponent; ++i) put(u'0');
+        putDigits(0, int(ds.size()));
     } else {
         const int whole = std::min<int>(exponent, int(ds.size()));
-        out += QString::fromLatin1(ds.data(), whole);
-        out += QString(exponent - whole, QLatin1Char('0'));
-        if (int(ds.size()) > exponent)
-            out += point + QString::fromLatin1(ds.data() + exponent, int(ds.size()) - exponent);
+        putDigits(0, whole);
+        for (int i = whole; i < exponent; ++i) put(u'0');
+        if (int(ds.size()) > exponent) {
+            putPoint();
+            putDigits(exponent, int(ds.size()));
+        }
     }
+    const QString out = QString(reinterpret_cast<const QChar*>(buf), n);
     return out;
 }
 
-QString FloatToStr(double value) { return FloatToStrF(value, ffGeneral, 15, 0); }
+QString FloatToStr(double value) {
+    return FloatToStrF(value, ffGeneral, 15, 0);
+}
 
-QString IntToStr(long long value) { return QString::number(value); }
+QString IntToStr(long long value) {
+    return QString::number(value);
+}
 
 double StrToFloat(const QString& text) {
     QLocale locale;
