@@ -12,6 +12,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench}
 PROGRAMS=(canvas demos growth)
 
+source "$ROOT/scripts/deps.sh"
+ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" "${LUMERA_TEST_PACKAGES[@]}"
 mkdir -p "$BUILD_DIR"
 cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DLUMERA_BUILD_BENCH=ON \
       -DLUMERA_BUILD_TESTS=OFF > "$BUILD_DIR/bench-configure.log" 2>&1 \

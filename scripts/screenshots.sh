@@ -22,6 +22,8 @@ convert=/usr/bin/convert  # ImageMagick's, whatever else is first on PATH
 
 # --- outside the virtual screen: build if needed, then run this script again inside one ---
 if [[ -z ${LUMERA_SCREENSHOTS_INSIDE:-} ]]; then
+  source "$root/scripts/deps.sh"
+  ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
   for tool in xvfb-run xdotool import "$convert"; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
   done

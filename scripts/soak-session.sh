@@ -18,6 +18,9 @@ SEED=${LUMERA_SEED:-$(od -An -N6 -tu8 /dev/urandom | tr -d ' ')}
 
 log() { printf '[soak-session] %s\n' "$*" >&2; }
 
+source "$ROOT/scripts/deps.sh"
+ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" "${LUMERA_TEST_PACKAGES[@]}"
+
 # --- the sanitizer build ---------------------------------------------------------------------
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     log "configuring $BUILD_DIR with the sanitize preset"
