@@ -10,7 +10,10 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(lumera_jobs)
 for preset in default sanitize; do
   echo "== $preset build"
-  cmake --preset "$preset" -DLUMERA_BUILD_TESTS=ON -DLUMERA_BUILD_BENCH=OFF >/dev/null
+  # The normal build also compiles the benchmarks and runs the canvas's pixel-equivalence test.
+  bench=OFF
+  [[ $preset == default ]] && bench=ON
+  cmake --preset "$preset" -DLUMERA_BUILD_TESTS=ON -DLUMERA_BUILD_BENCH=$bench >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
