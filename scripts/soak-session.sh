@@ -7,7 +7,7 @@
 # actions per second and the result. Exits non-zero on a failed check or any sanitizer report.
 #
 # Settings (environment): ACTIONS (100000), LUMERA_SEED (a fresh seed when not given),
-# BUILD_DIR (build/sanitize; configured with the "sanitize" preset when it does not exist),
+# BUILD_DIR (build/sanitize, configured with the "sanitize" preset),
 # KEEP_WORK=1 keeps the temporary folder with the full output.
 set -euo pipefail
 
@@ -22,10 +22,8 @@ source "$ROOT/scripts/deps.sh"
 ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" "${LUMERA_TEST_PACKAGES[@]}"
 
 # --- the sanitizer build ---------------------------------------------------------------------
-if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    log "configuring $BUILD_DIR with the sanitize preset"
-    (cd "$ROOT" && cmake --preset sanitize -B "$BUILD_DIR" >/dev/null)
-fi
+log "configuring $BUILD_DIR with the sanitize preset"
+(cd "$ROOT" && cmake --preset sanitize -B "$BUILD_DIR" -DLUMERA_BUILD_TESTS=ON >/dev/null)
 grep -q -- '-fsanitize=address,undefined' "$BUILD_DIR/CMakeCache.txt" ||
     log "warning: $BUILD_DIR is not a sanitizer build; the run checks the session only"
 log "building lumera_robustness_tests in $BUILD_DIR"
