@@ -97,6 +97,16 @@ struct Spans {
     }
 };
 
+// Spans on the whole bitmap in the canvas's pen and brush.
+Spans spansOn(QImage& image, TColor pen, TColor brushColor, TBrushStyle style) {
+    return Spans{reinterpret_cast<QRgb*>(image.bits()),
+                 image.bytesPerLine() / 4,
+                 image.width(),
+                 image.height(),
+                 rgbOf(pen),
+                 Brush{style, rgbOf(brushColor)}};
+}
+
 // The ellipse of the rectangle (rx, ry, w, h) as the raster painter draws it with a cosmetic pen
 // and no antialiasing (its integer midpoint walk, for boxes under 32767 pixels): the same
 // decisions in the same double arithmetic, each row's spans mirrored into the four quadrants.
@@ -188,12 +198,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         hugeEllipse(x1, y1, w, h);
         return;
     }
-    Spans spans{reinterpret_cast<QRgb*>(image_.bits()),
-                image_.bytesPerLine() / 4,
-                width(),
-                height(),
-                rgbOf(penColor),
-                Brush{brushStyle, rgbOf(brushColor)}};
+    Spans spans = spansOn(image_, penColor, brushColor, brushStyle);
     Midpoint(spans, x1, y1, int(w), int(h)).draw();
     markDirty(spans.left, spans.top, spans.right, spans.bottom);
 }
@@ -232,12 +237,7 @@ void Canvas::hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::in
         if (X < 0) return {1, 0};
         return {(cx2 - X) / 2, (cx2 + X) / 2};
     };
-    Spans spans{reinterpret_cast<QRgb*>(image_.bits()),
-                image_.bytesPerLine() / 4,
-                width(),
-                height(),
-                rgbOf(penColor),
-                Brush{brushStyle, rgbOf(brushColor)}};
+    Spans spans = spansOn(image_, penColor, brushColor, brushStyle);
     const std::int64_t first = std::max<std::int64_t>(y, 0),
                        last = std::min<std::int64_t>(y + h, height() - 1);
     if (first > last) return;
@@ -286,9 +286,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
         markDirty(l, t, r, b);
         return;
     }
-    Spans spans{
-        reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, w, h, rgbOf(penColor),
-        Brush{brushStyle, rgbOf(brushColor)}};
+    Spans spans = spansOn(image_, penColor, brushColor, brushStyle);
     for (std::int64_t row = std::max<std::int64_t>(t, 0); row <= std::min(b - 1, h - 1); ++row)
         spans.fill(l, r - l, row);
     spans.outline(l, r - l + 1, t);
