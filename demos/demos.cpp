@@ -2,18 +2,37 @@
 
 #include "drawing.h"
 
+#include <charconv>
+
 namespace lumera {
+
+namespace {
+// prefix followed by n in decimal, in one allocation.
+QString numbered(QStringView prefix, std::size_t n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    QString out;
+    out.reserve(prefix.size() + (end - digits));
+    out += prefix;
+    for (const char* c = digits; c < end; ++c) out += QLatin1Char(*c);
+    return out;
+}
+}  // namespace
 
 Tbod& AddBod(const Stage& stage, double x, double y, TColor color) {
     auto& points = stage.scene.Points;
-    const QString name = QStringLiteral("bod") + QString::number(points.size());
+    const QString name = numbered(u"bod", points.size());
     auto made = std::make_unique<Tbod>(x, y, color, name);
     // Drawn before it is listed: a point that cannot be drawn is not added at all.
     DrawBod(stage.canvas, *made);
     Tbod& p = *points.emplace_back(std::move(made));
     stage.port.addPointName(name);
-    stage.port.ShowStatus(QStringLiteral("Přidání bodu"),
-                          QStringLiteral("Bod byl přidán jako ") + name + QStringLiteral("."));
+    QString message;
+    message.reserve(32);
+    message += u"Bod byl přidán jako ";
+    message += name;
+    message += u'.';
+    stage.port.ShowStatus(QStringLiteral("Přidání bodu"), message);
     return p;
 }
 

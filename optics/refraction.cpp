@@ -18,8 +18,21 @@ constexpr double kRefractedDx = 50.0;
 constexpr double kAngleTolerance = 1e-9;
 constexpr double kRoundingAboveOne = 1e-12;
 
-QString degrees(double radians) {
-    return FloatToStrF(radians * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+// The angle in degrees, as the reports show it.
+void appendDegrees(QString& out, double radians) {
+    AppendFloatToStrF(out, radians * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+}
+
+// "<a>A°<b>B" in one allocation: the reports are made twice per refracted ray.
+QString report(QStringView a, double first, QStringView b, double second, QStringView end) {
+    QString out;
+    out.reserve(48);
+    out += a;
+    appendDegrees(out, first);
+    out += b;
+    appendDegrees(out, second);
+    out += end;
+    return out;
 }
 
 // arcsin(y) for 0 <= y <= 1 as atan2(y, sqrt(1 - y*y)); a y that rounding alone put above 1
@@ -57,9 +70,8 @@ RayEnd RefractThroughCircle(const Stage& stage, const Tline& line, const Tcircle
         const double y = std::sin(alpha) * k;
         if (y > 1.0 + kRoundingAboveOne) {
             stage.port.ShowStatus(QStringLiteral("Totální odraz"),
-                                  QStringLiteral("alfa: ") + degrees(alpha) +
-                                      QStringLiteral("° > mezní úhel: ") +
-                                      degrees(arcsine(1.0 / k)) + QStringLiteral("°"));
+                                  report(u"alfa: ", alpha, u"° > mezní úhel: ", arcsine(1.0 / k),
+                                         u"°"));
             return RayEnd::AtBoundary;
         }
         const double beta = arcsine(y);
@@ -74,8 +86,7 @@ RayEnd RefractThroughCircle(const Stage& stage, const Tline& line, const Tcircle
         const Tbod* start = scene.HitPoint1.get();
         scene.CurrentVector = direction.get();
         scene.Lines.push_back(std::make_unique<Tline>(std::move(scene.HitPoint1), std::move(direction)));
-        stage.port.ShowStatus(QStringLiteral("alfa: ") + degrees(alpha) +
-                                  QStringLiteral("° beta: ") + degrees(beta),
+        stage.port.ShowStatus(report(u"alfa: ", alpha, u"° beta: ", beta, u""),
                               QStringLiteral("°"));
         if (!entry) {
             exitPoint = start;

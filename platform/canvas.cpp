@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -73,6 +72,27 @@ struct Canvas::Text {
     static bool plain(QChar c) {
         const char16_t u = c.unicode();
         return u < 0x7F && u > 0x20 && u != 'f';  // printable ASCII; "f" may start a ligature
+    }
+
+    // The kerned advance in 1/64 pixel of plain character c followed by `next` (0 at the end of
+    // the string), or kNoGlyph when the font has no glyph for one of them. Kerning goes by pairs
+    // of neighbours, so a string's advances are those of its pairs; each pair is asked of the
+    // font once.
+    static constexpr std::int32_t kNoGlyph = INT32_MIN, kUnknown = INT32_MIN + 1;
+    std::vector<std::int32_t> advances = std::vector<std::int32_t>(128 * 128, kUnknown);
+    std::int32_t advance(char16_t c, char16_t next) {
+        std::int32_t& a = advances[std::size_t(c) * 128 + next];
+        if (a != kUnknown) return a;
+        const QChar chars[2] = {QChar(c), QChar(next)};
+        const int n = next ? 2 : 1;
+        quint32 glyphs[2] = {0, 0};
+        QPointF steps[2];
+        int count = n;
+        if (!raw.glyphIndexesForChars(chars, n, glyphs, &count) || count != n || glyphs[0] == 0 ||
+            (n == 2 && glyphs[1] == 0) ||
+            !raw.advancesForGlyphIndexes(glyphs, steps, n, QRawFont::KernedAdvances))
+            return a = kNoGlyph;
+        return a = std::int32_t(std::llround(steps[0].x() * 64));
     }
 
     const Glyph& glyph(char16_t c, int fraction) {
@@ -258,19 +278,18 @@ void Canvas::textOut(int x, int y, const QString& string) {
         textThroughPainter(x, y, string);
         return;
     }
-    quint32 glyphs[Text::kLongest];
-    QVarLengthArray<QPointF, Text::kLongest> advances(n);  // only n of them made
-    int count = n;
-    if (!t.raw.glyphIndexesForChars(string.constData(), n, glyphs, &count) || count != n ||
-        std::find(glyphs, glyphs + n, 0u) != glyphs + n ||
-        !t.raw.advancesForGlyphIndexes(glyphs, advances.data(), n, QRawFont::KernedAdvances)) {
-        textThroughPainter(x, y, string);
-        return;
-    }
     // Positions in 1/64 pixel, as the text engine adds them up; the cell is their sum rounded.
     std::int64_t at[Text::kLongest + 1];  // NOLINT: only n + 1 of them are read
     at[0] = 0;
-    for (int i = 0; i < n; ++i) at[i + 1] = at[i] + std::llround(advances[i].x() * 64);
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t a =
+            t.advance(string[i].unicode(), i + 1 < n ? string[i + 1].unicode() : u'\0');
+        if (a == Text::kNoGlyph) {
+            textThroughPainter(x, y, string);
+            return;
+        }
+        at[i + 1] = at[i] + a;
+    }
     const std::int64_t cellW = (at[n] + 32) >> 6;
     const std::int64_t left = x, top = y, right = left + cellW - 1, bottom = top + t.height - 1;
     const std::int64_t w = width_, h = height_;

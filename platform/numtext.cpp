@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 #include "errors.h"
 
@@ -12,73 +11,84 @@ namespace lumera {
 
 namespace {
 
-// The shortest decimal digits that read back as `value` (> 0): digits "d1d2...dn" with
-// value = 0.d1d2...dn * 10^exponent.
-void shortestDigits(double value, std::string& digits, int& exponent) {
-    char buf[64];
+// The shortest decimal digits that read back as `value` (> 0), written to `digits` (room for
+// 17) without a point: value = 0.d1d2...dn * 10^exponent. Returns n.
+int shortestDigits(double value, char* digits, int& exponent) {
+    char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const char* e = std::find(buf, res.ptr, 'e');
-    digits.clear();
+    int n = 0;
     for (const char* c = buf; c < e; ++c)
-        if (*c != '.') digits += *c;
+        if (*c != '.') digits[n++] = *c;
     int ex = 0;
     const char* q = e + 1;
     if (*q == '+') ++q;
     std::from_chars(q, res.ptr, ex);
     exponent = ex + 1;
+    return n;
 }
 
-// Rounds the digits to at most `precision`, a half away from zero; drops trailing zeros.
-void roundDigits(std::string& digits, int& exponent, int precision) {
-    if (int(digits.size()) > precision) {
+// Rounds the n digits to at most `precision`, a half away from zero; drops trailing zeros.
+// Returns the new count.
+int roundDigits(char* digits, int n, int& exponent, int precision) {
+    if (n > precision) {
         const bool up = digits[precision] >= '5';
-        digits.resize(precision);
+        n = precision;
         if (up) {
-            int i = precision - 1;
+            int i = n - 1;
             while (i >= 0 && digits[i] == '9') digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
-                digits.insert(digits.begin(), '1');
-                digits.pop_back();
+                digits[0] = '1';  // 99..9 became 100..0: one digit more before the point
                 ++exponent;
             }
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
 }
 
-}  // namespace
+// The current locale's decimal separator. Asking the locale for it costs more than the rest of
+// a number's formatting (the reports format two numbers per refracted ray), so it is kept until
+// the default locale changes.
+QStringView decimalPoint() {
+    struct Kept {
+        QLocale locale;
+        QString point;
+    };
+    static thread_local Kept kept{QLocale(), QLocale().decimalPoint()};
+    const QLocale now;
+    if (!(now == kept.locale)) kept = Kept{now, now.decimalPoint()};
+    return kept.point;
+}
 
-QString FloatToStrF(double value, TFloatFormat, int precision, int digits) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    precision = std::clamp(precision, 1, 18);
-    if (digits > 4) digits = 0;
-    if (value == 0.0) return QStringLiteral("0");
-
-    const QString point = QLocale().decimalPoint();
-    static thread_local std::string ds;
+// The general format of a finite, non-zero value into `out` (room for kMaxGeneral); returns
+// the number of characters.
+constexpr int kMaxGeneral = 64;
+int formatGeneral(double value, int precision, int digits, char16_t* out) {
+    char ds[32];
     int exponent = 0;
-    shortestDigits(std::fabs(value), ds, exponent);
-    roundDigits(ds, exponent, precision);
+    int count = shortestDigits(std::fabs(value), ds, exponent);
+    count = roundDigits(ds, count, exponent, precision);
+    const QStringView point = decimalPoint();
 
-    // One buffer, one QString at the end.
-    char16_t buf[96];
     int n = 0;
-    auto put = [&](char16_t c) { buf[n++] = c; };
+    auto put = [&](char16_t c) {
+        if (n < kMaxGeneral) out[n++] = c;
+    };
     auto putPoint = [&] {
         for (QChar c : point) put(c.unicode());
     };
     auto putDigits = [&](int from, int to) {
-        for (int i = from; i < to; ++i) put(char16_t(ds[std::size_t(i)]));
+        for (int i = from; i < to; ++i) put(char16_t(ds[i]));
     };
     if (value < 0) put(u'-');
     if (exponent > precision || exponent < -3) {
         put(char16_t(ds[0]));
-        if (ds.size() > 1) {
+        if (count > 1) {
             putPoint();
-            putDigits(1, int(ds.size()));
+            putDigits(1, count);
         }
         put(u'E');
         const int e = exponent - 1;
@@ -91,17 +101,42 @@ QString FloatToStrF(double value, TFloatFormat, int precision, int digits) {
         put(u'0');
         putPoint();
         for (int i = 0; i < -exponent; ++i) put(u'0');
-        putDigits(0, int(ds.size()));
+        putDigits(0, count);
     } else {
-        const int whole = std::min<int>(exponent, int(ds.size()));
+        const int whole = std::min(exponent, count);
         putDigits(0, whole);
         for (int i = whole; i < exponent; ++i) put(u'0');
-        if (int(ds.size()) > exponent) {
+        if (count > exponent) {
             putPoint();
-            putDigits(exponent, int(ds.size()));
+            putDigits(exponent, count);
         }
     }
-    const QString out = QString(reinterpret_cast<const QChar*>(buf), n);
+    return n;
+}
+
+}  // namespace
+
+void AppendFloatToStrF(QString& out, double value, TFloatFormat, int precision, int digits) {
+    if (std::isnan(value)) {
+        out += u"NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? u"INF" : u"-INF";
+        return;
+    }
+    if (value == 0.0) {
+        out += u'0';
+        return;
+    }
+    char16_t buf[kMaxGeneral];
+    const int n = formatGeneral(value, std::clamp(precision, 1, 18), digits > 4 ? 0 : digits, buf);
+    out.append(reinterpret_cast<const QChar*>(buf), n);
+}
+
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+    QString out;
+    AppendFloatToStrF(out, value, format, precision, digits);
     return out;
 }
 

@@ -14,6 +14,8 @@ enum TFloatFormat { ffGeneral };
 // d.dddE[-]x with "E", a minus sign only for a negative exponent and at least `digits`
 // exponent digits (a `digits` above 4 counts as 0). Infinities and NaN read "INF", "-INF", "NAN".
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+// The same text appended to `out`, for messages built in one piece.
+void AppendFloatToStrF(QString& out, double value, TFloatFormat format, int precision, int digits);
 
 // FloatToStrF(value, ffGeneral, 15, 0).
 QString FloatToStr(double value);
