@@ -136,6 +136,23 @@ TEST(NumText, LocaleGuardRestoresTheDefault) {
     EXPECT_EQ(QLocale(), before);
 }
 
+// The separator is looked up again whenever the default locale has changed, in both directions.
+TEST(NumText, SeparatorFollowsEveryChangeOfTheLocale) {
+    for (int round = 0; round < 2; ++round) {
+        {
+            const LocaleGuard locale(QLocale::c());
+            EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1.5"));
+        }
+        {
+            const LocaleGuard locale(czechLocale());
+            EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1,5"));
+            QString text = QStringLiteral("alfa: ");
+            AppendFloatToStrF(text, -2.25, ffGeneral, 5, 8);
+            EXPECT_EQ(text, QStringLiteral("alfa: -2,25"));
+        }
+    }
+}
+
 TEST(NumText, IntToStrWritesPlainDecimal) {
     const LocaleGuard locale(czechLocale());
     EXPECT_EQ(IntToStr(0), QStringLiteral("0"));
