@@ -286,19 +286,23 @@ int main(int argc, char** argv) {
         for (const char* name : {"BM_PlosnyClick", "BM_BodovyClick"}) {
             const double t = r.counter(name, "repaint_ms") / 1e3;
             info(std::string(name + 3) + "-repaint",
-                 format("%.3g F  [median %s: the window's repaint and posted events after the click, "
-                        "not in the click's figure]", t / f, duration(t).c_str()));
+                 format("%.3g F of paints back to back  [median %s: the window's repaint and posted "
+                        "events after the click, not in the click's figure]",
+                        t / f, duration(t).c_str()));
         }
         {
             const std::string st = "BM_PlosnyStage";
-            info("plosny-parts", format("on a stage of its own %.3g F: ResetCanvas %.3g F, 81 points "
-                                        "%.3g F, circle %.3g F, 81 rays %.3g F; handler on the window "
-                                        "%.3g F",
+            const double fresh = r.counter("BM_PlosnyClick", "fresh_f_us") * 1e-6;
+            const double handler = r.seconds("BM_PlosnyHandler");
+            info("plosny-parts", format("in F of paints back to back: on a new stage of its own %.3g F "
+                                        "(ResetCanvas %.3g F, 81 points %.3g F, circle %.3g F, 81 "
+                                        "rays %.3g F); the handler alone on a fresh window %.3g F "
+                                        "(%s, %.3g F on a fresh window)",
                                         r.seconds(st) / f, r.counter(st, "reset_us") * 1e-6 / f,
                                         r.counter(st, "points_us") * 1e-6 / f,
                                         r.counter(st, "circle_us") * 1e-6 / f,
-                                        r.counter(st, "rays_us") * 1e-6 / f,
-                                        r.seconds("BM_PlosnyHandler") / f));
+                                        r.counter(st, "rays_us") * 1e-6 / f, handler / f,
+                                        duration(handler).c_str(), handler / fresh));
         }
         inF("sweep-tick", "BM_SweepTick", 2);
         {

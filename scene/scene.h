@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,24 @@ struct LifeCount {
     ~LifeCount() { ++destroyed; }
 };
 
+// Where the scene's small objects live: one free list per 16-byte size class, fed from 64 KiB
+// blocks that are kept for reuse, so that making and dropping a point, a direction or a line
+// (a click makes about a thousand) costs a few instructions. The scene is made and changed on
+// the GUI thread only, and so is its storage. Under the address sanitizer each object comes
+// from the heap on its own, so that every use after release is still seen.
+namespace storage {
+void* allocate(std::size_t size);
+void release(void* p, std::size_t size) noexcept;
+}  // namespace storage
+
+template <typename T>
+struct Pooled {
+    static void* operator new(std::size_t size) { return storage::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { storage::release(p, size); }
+};
+
 // A point. `color` is the colour of its cross and label and of every line drawn from it.
-struct Tbod : LifeCount<Tbod> {
+struct Tbod : LifeCount<Tbod>, Pooled<Tbod> {
     Tbod(double x, double y, TColor color, QString name)
         : x(x), y(y), color(color), name(std::move(name)) {}
     double x;
@@ -37,7 +54,7 @@ struct Tbod : LifeCount<Tbod> {
 };
 
 // A direction, not normalised: its length matters where it is drawn.
-struct Tvector : LifeCount<Tvector> {
+struct Tvector : LifeCount<Tvector>, Pooled<Tvector> {
     Tvector(double dx, double dy) : dx(dx), dy(dy) {}
     double dx;
     double dy;
@@ -46,7 +63,7 @@ struct Tvector : LifeCount<Tvector> {
 // A line through `point` along `direction`; as a ray, it starts at `point`. The line owns its
 // direction. Its point is either an element of Points (shared with other lines, owned there)
 // or an intersection point made for this line alone, which the line then owns.
-class Tline : public LifeCount<Tline> {
+class Tline : public LifeCount<Tline>, public Pooled<Tline> {
 public:
     Tline(Tbod* point, std::unique_ptr<Tvector> direction)
         : point(point), direction(direction.get()), direction_(std::move(direction)) {}

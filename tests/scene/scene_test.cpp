@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace lumera::test {
 namespace {
@@ -168,6 +170,44 @@ TEST(SceneObjects, ZeroVectorAndNonPositiveRadiusCanBeConstructed) {
     const Tcircle negative(10, -20, -5);
     EXPECT_EQ(negative.r, -5);
     EXPECT_EQ(negative.n, -20);
+}
+
+// Points, directions and lines released and made again in turns, as clicks and scene resets
+// do: every live object keeps its own storage and its values, whatever was reused.
+TEST(SceneObjects, ReleasedStorageIsReusedWithoutTouchingLiveObjects) {
+    std::vector<std::unique_ptr<Tbod>> points;
+    std::vector<std::unique_ptr<Tline>> lines;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            points.push_back(std::make_unique<Tbod>(i, -i, clRed, QStringLiteral("p%1").arg(i)));
+            lines.push_back(
+                std::make_unique<Tline>(points.back().get(), std::make_unique<Tvector>(i, 2 * i)));
+        }
+        // Every other object released, then as many made again into the freed storage.
+        for (std::size_t i = 0; i < points.size(); i += 2) {
+            lines[i].reset();
+            points[i].reset();
+        }
+        for (std::size_t i = 0; i < points.size(); i += 2) {
+            const int k = int(i % 3000);
+            points[i] = std::make_unique<Tbod>(k, -k, clRed, QStringLiteral("p%1").arg(k));
+            lines[i] = std::make_unique<Tline>(points[i].get(), std::make_unique<Tvector>(k, 2 * k));
+        }
+        std::set<const void*> seen;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int k = int(i % 3000);
+            ASSERT_EQ(points[i]->x, k) << i;
+            ASSERT_EQ(points[i]->y, -k) << i;
+            ASSERT_EQ(points[i]->name, QStringLiteral("p%1").arg(k)) << i;
+            ASSERT_EQ(lines[i]->point, points[i].get());
+            ASSERT_EQ(lines[i]->direction->dx, k);
+            ASSERT_EQ(lines[i]->direction->dy, 2 * k);
+            for (const void* p : {static_cast<const void*>(points[i].get()),
+                                  static_cast<const void*>(lines[i].get()),
+                                  static_cast<const void*>(lines[i]->direction)})
+                ASSERT_TRUE(seen.insert(p).second) << "two live objects share storage at " << i;
+        }
+    }
 }
 
 }  // namespace
