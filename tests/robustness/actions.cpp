@@ -368,7 +368,10 @@ void Session::indexDialog(bool first) {
         SESSION_CHECK(index == *value) << index << " for " << *value;
     }
     if (tick) {
-        expectTick(before, *tick);
+        // A refusal sounds its tone after the dialog has closed, on top of what the tick did.
+        Snapshot atTick = before;
+        if (refusal) ++atTick.tones;
+        expectTick(atTick, *tick);
         ++tally_.ticksInDialogs;
     } else {
         expectGrowth(before, 0, 0, 0);
