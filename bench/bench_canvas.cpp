@@ -155,16 +155,13 @@ int main(int argc, char** argv) {
     using namespace lumera;
     using namespace lumera::bench;
     registerReference();
-    auto reps = [](benchmark::internal::Benchmark* b) {
-        b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
-    };
-    reps(benchmark::RegisterBenchmark("BM_DrawLine_Long", BM_DrawLine_Long)->Unit(benchmark::kMillisecond));
+    repeated(benchmark::RegisterBenchmark("BM_DrawLine_Long", BM_DrawLine_Long)->Unit(benchmark::kMillisecond));
     benchmark::RegisterBenchmark("BM_QPainterLine_Long", BM_QPainterLine_Long)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
-    reps(benchmark::RegisterBenchmark("BM_SetPixel", BM_SetPixel)->Arg(clRed)->Arg(clBtnFace));
-    reps(benchmark::RegisterBenchmark("BM_TextOut", BM_TextOut)->Arg(bsSolid)->Arg(bsVertical));
-    reps(benchmark::RegisterBenchmark("BM_DrawBod", BM_DrawBod));
-    reps(benchmark::RegisterBenchmark("BM_DrawCircle", BM_DrawCircle)
+    repeated(benchmark::RegisterBenchmark("BM_SetPixel", BM_SetPixel)->Arg(clRed)->Arg(clBtnFace));
+    repeated(benchmark::RegisterBenchmark("BM_TextOut", BM_TextOut)->Arg(bsSolid)->Arg(bsVertical));
+    repeated(benchmark::RegisterBenchmark("BM_DrawBod", BM_DrawBod));
+    repeated(benchmark::RegisterBenchmark("BM_DrawCircle", BM_DrawCircle)
              ->Arg(100)->Arg(200)->Arg(1000000000)->Unit(benchmark::kMicrosecond));
 
     return runBenchmarks(argc, argv, [](const Results& r) {

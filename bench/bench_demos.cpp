@@ -245,26 +245,23 @@ int main(int argc, char** argv) {
     using namespace lumera;
     using namespace lumera::bench;
     registerReference();
-    auto reps = [](benchmark::internal::Benchmark* b) {
-        b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
-    };
-    reps(benchmark::RegisterBenchmark("BM_PlosnyClick", BM_PlosnyClick)
+    repeated(benchmark::RegisterBenchmark("BM_PlosnyClick", BM_PlosnyClick)
              ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond));
-    reps(benchmark::RegisterBenchmark("BM_PlosnyHandler", BM_PlosnyHandler)
+    repeated(benchmark::RegisterBenchmark("BM_PlosnyHandler", BM_PlosnyHandler)
              ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond));
-    reps(benchmark::RegisterBenchmark("BM_PlosnyStage", BM_PlosnyStage)
+    repeated(benchmark::RegisterBenchmark("BM_PlosnyStage", BM_PlosnyStage)
              ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond));
-    reps(benchmark::RegisterBenchmark("BM_BodovyClick", BM_BodovyClick)
+    repeated(benchmark::RegisterBenchmark("BM_BodovyClick", BM_BodovyClick)
              ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond));
-    reps(benchmark::RegisterBenchmark("BM_SweepTick", BM_SweepTick)
+    repeated(benchmark::RegisterBenchmark("BM_SweepTick", BM_SweepTick)
              ->UseManualTime()->Unit(benchmark::kMicrosecond));
-    reps(benchmark::RegisterBenchmark("BM_SweepTick_Window", BM_SweepTick_Window)
+    repeated(benchmark::RegisterBenchmark("BM_SweepTick_Window", BM_SweepTick_Window)
              ->UseManualTime()->Unit(benchmark::kMicrosecond));
     benchmark::RegisterBenchmark("BM_Vse", BM_Vse)
         ->Arg(10)->Arg(100)->Arg(1000)->Repetitions(3)->DisplayAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_VseAcrossN", BM_VseAcrossN)->Iterations(9)->Unit(benchmark::kSecond);
-    reps(benchmark::RegisterBenchmark("BM_Refraction", BM_Refraction)->Unit(benchmark::kMicrosecond));
+    repeated(benchmark::RegisterBenchmark("BM_Refraction", BM_Refraction)->Unit(benchmark::kMicrosecond));
 
     return runBenchmarks(argc, argv, [](const Results& r) {
         const double f = r.seconds(kReference);

@@ -58,9 +58,7 @@ void BM_ResetCanvas(benchmark::State& state) {
 }  // namespace
 
 void registerReference() {
-    benchmark::RegisterBenchmark(kReference.c_str(), BM_ResetCanvas)
-        ->Repetitions(kRepetitions)
-        ->DisplayAggregatesOnly(true);
+    repeated(benchmark::RegisterBenchmark(kReference.c_str(), BM_ResetCanvas));
 }
 
 int runBenchmarks(int argc, char** argv, const std::function<void(const Results&)>& summarize) {

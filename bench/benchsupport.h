@@ -21,6 +21,11 @@ namespace lumera::bench {
 // Repetitions of each benchmark; the summary takes their median.
 inline constexpr int kRepetitions = 7;
 
+// The benchmark run kRepetitions times, only the aggregates of the runs shown.
+inline benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
+    return b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+}
+
 // The medians of one run, by benchmark name as the table prints it without its suffixes
 // (e.g. "BM_Vse/100"): seconds per iteration and the user counters.
 class Results {

@@ -14,21 +14,10 @@ PROGRAMS=(canvas demos growth)
 
 source "$ROOT/scripts/deps.sh"
 ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" "${LUMERA_TEST_PACKAGES[@]}"
-mkdir -p "$BUILD_DIR"
-cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DLUMERA_BUILD_BENCH=ON \
-      -DLUMERA_BUILD_TESTS=OFF > "$BUILD_DIR/bench-configure.log" 2>&1 \
-  || { cat "$BUILD_DIR/bench-configure.log"; exit 1; }
 targets=()
 for p in "${PROGRAMS[@]}"; do targets+=("lumera_bench_$p"); done
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${targets[@]}" > "$BUILD_DIR/bench-build.log" 2>&1 \
-  || { tail -50 "$BUILD_DIR/bench-build.log"; exit 1; }
-
-# Offscreen, with a private runtime folder, so that nothing depends on a desktop session.
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-trap 'rm -rf "$runtime"' EXIT
+build_bench_targets "$BUILD_DIR" "${targets[@]}" || exit 1
+use_private_runtime
 
 status=0
 summary=()

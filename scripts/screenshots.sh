@@ -34,7 +34,7 @@ if [[ -z ${LUMERA_SCREENSHOTS_INSIDE:-} ]]; then
     else
       cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMERA_BUILD_BENCH=OFF
     fi
-    cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target lumera
+    cmake --build "$build" -j"$(lumera_jobs)" --target lumera
   fi
   exec xvfb-run -a -s "-screen 0 1280x1024x24" \
     env LUMERA_SCREENSHOTS_INSIDE=1 LUMERA_BUILD="$build" "${BASH_SOURCE[0]}" "$@"

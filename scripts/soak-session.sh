@@ -27,7 +27,7 @@ log "configuring $BUILD_DIR with the sanitize preset"
 grep -q -- '-fsanitize=address,undefined' "$BUILD_DIR/CMakeCache.txt" ||
     log "warning: $BUILD_DIR is not a sanitizer build; the run checks the session only"
 log "building lumera_robustness_tests in $BUILD_DIR"
-cmake --build "$BUILD_DIR" --target lumera_robustness_tests -j"$(nproc)" >/dev/null
+cmake --build "$BUILD_DIR" --target lumera_robustness_tests -j"$(lumera_jobs)" >/dev/null
 TOOL=$BUILD_DIR/tests/robustness/lumera_robustness_tests
 [ -x "$TOOL" ] || { log "no $TOOL"; exit 2; }
 
