@@ -14,7 +14,7 @@ QString numbered(QStringView prefix, std::size_t n) {
     QString out;
     out.reserve(prefix.size() + (end - digits));
     out += prefix;
-    for (const char* c = digits; c < end; ++c) out += QLatin1Char(*c);
+    out += QLatin1String(digits, end - digits);
     return out;
 }
 }  // namespace

@@ -53,14 +53,14 @@ int roundDigits(char* digits, int n, int& exponent, int precision) {
 // a number's formatting (the reports format two numbers per refracted ray), so it is kept until
 // the default locale changes.
 QStringView decimalPoint() {
-    struct Kept {
-        QLocale locale;
-        QString point;
-    };
-    static thread_local Kept kept{QLocale(), QLocale().decimalPoint()};
+    static thread_local QLocale locale;
+    static thread_local QString point = locale.decimalPoint();
     const QLocale now;
-    if (!(now == kept.locale)) kept = Kept{now, now.decimalPoint()};
-    return kept.point;
+    if (now != locale) {
+        locale = now;
+        point = now.decimalPoint();
+    }
+    return point;
 }
 
 // The general format of a finite, non-zero value into `out` (room for kMaxGeneral); returns
