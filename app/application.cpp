@@ -1,8 +1,7 @@
 #include "application.h"
 
-#include <QMessageBox>
+#include "errors.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace lumera {
@@ -12,12 +11,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("lumera"));
 }
 
+void Application::setErrorReport(std::function<void(const QString&)> report) {
+    report_ = std::move(report);
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "lumera: %s\n", e.what());
-        QMessageBox::critical(activeWindow(), QStringLiteral("Lumera"), QString::fromUtf8(e.what()));
+        if (report_) report_(errorMessage(e));
     }
     return false;
 }

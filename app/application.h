@@ -1,16 +1,23 @@
 #pragma once
-// The application object. Every event handler of the window runs through a guard that catches
-// the errors escaping it and shows them in the error box, so that the program goes on; notify()
-// is the last line for anything that escapes elsewhere.
+// The application object. Every handler of the window runs through a guard that shows an error
+// escaping it in the error box; notify() is the last line for anything that escapes elsewhere,
+// and shows it in the same box.
 
 #include <QApplication>
+
+#include <functional>
 
 namespace lumera {
 
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Where an error that escaped an event goes: the window's error box.
+    void setErrorReport(std::function<void(const QString& message)> report);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::function<void(const QString&)> report_;
 };
 
 }  // namespace lumera

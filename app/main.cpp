@@ -1,5 +1,5 @@
-#include "UnitForm.h"
 #include "application.h"
+#include "mainwindow.h"
 
 #include <QIcon>
 
@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
 #ifdef LUMERA_HAS_ICON
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumera.svg")));
 #endif
-    lumera::TForm1 Form1;
-    Form1.show();
+    lumera::MainWindow window;
+    app.setErrorReport([&window](const QString& message) { window.reportError(message); });
+    window.show();
     return app.exec();
 }

@@ -19,16 +19,16 @@ constexpr int kLineCalls = 100000;
 // Rays as the demonstrations draw them: points left of the canvas centre (x from -450 to -300,
 // y from -150 to 150), directions of length about 100, horizontal or sloped by up to 28 in 100.
 struct DemoLines {
-    std::vector<std::unique_ptr<Tbod>> points;
-    std::vector<std::unique_ptr<Tline>> lines;
+    std::vector<std::unique_ptr<Point>> points;
+    std::vector<std::unique_ptr<Line>> lines;
     DemoLines() {
         for (int k = 0; k < 1000; ++k) {
             const double x = -450 + 50 * (k % 4);
             const double y = (k * 37) % 301 - 150;
             const double dy = k % 3 == 0 ? 0.0 : 4.0 * (k % 15 - 7);
-            points.push_back(std::make_unique<Tbod>(x, y, clRed, QStringLiteral("bod")));
-            lines.push_back(std::make_unique<Tline>(points.back().get(),
-                                                    std::make_unique<Tvector>(100.0, dy)));
+            points.push_back(std::make_unique<Point>(x, y, clRed, QStringLiteral("bod")));
+            lines.push_back(std::make_unique<Line>(points.back().get(),
+                                                    std::make_unique<Vector>(100.0, dy)));
         }
     }
 };
@@ -126,7 +126,7 @@ void BM_TextOut(benchmark::State& state) {
 void BM_DrawBod(benchmark::State& state) {
     BenchStage s;
     ResetCanvas(s.canvas);
-    Tbod point(-400, 0, clRed, QStringLiteral("bod4321"));
+    Point point(-400, 0, clRed, QStringLiteral("bod4321"));
     int i = 0;
     for (auto _ : state) {
         point.y = double((i * 3) % 300 - 150);
@@ -141,7 +141,7 @@ void BM_DrawCircle(benchmark::State& state) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
     const double r = double(state.range(0));
-    const Tcircle circle(r > 1e6 ? r - 100 : 0, 0, r);
+    const Circle circle(r > 1e6 ? r - 100 : 0, 0, r);
     for (auto _ : state) {
         DrawCircle(canvas, circle, bsVertical);
         benchmark::DoNotOptimize(canvas.image().constBits());

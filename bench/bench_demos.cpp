@@ -37,12 +37,12 @@ double since(Clock::time_point start) {
 // (on a shared machine within 2 to 5 ms), and its first full paint costs two to three times the
 // F of paints back to back; the click meets its canvas in that state. The two take turns which
 // goes first.
-void clickOnFreshWindow(benchmark::State& state, QPushButton* TForm1::*button) {
+void clickOnFreshWindow(benchmark::State& state, QPushButton* Form::*button) {
     double repaint = 0, freshF = 0;
     int turn = 0;
     for (auto _ : state) {
         auto reference = [&] {
-            const std::unique_ptr<TForm1> form = makeWindow();
+            const std::unique_ptr<Form> form = makeWindow();
             const auto start = Clock::now();
             ResetCanvas(form->canvas());
             freshF += since(start);
@@ -50,7 +50,7 @@ void clickOnFreshWindow(benchmark::State& state, QPushButton* TForm1::*button) {
         };
         if (turn % 2 == 0) reference();
         {
-            const std::unique_ptr<TForm1> form = makeWindow();
+            const std::unique_ptr<Form> form = makeWindow();
             const auto start = Clock::now();
             QTest::mouseClick((*form).*button, Qt::LeftButton);
             state.SetIterationTime(since(start));
@@ -65,13 +65,13 @@ void clickOnFreshWindow(benchmark::State& state, QPushButton* TForm1::*button) {
     state.counters["fresh_f_us"] = freshF / double(state.iterations()) * 1e6;
 }
 
-void BM_PlosnyClick(benchmark::State& state) { clickOnFreshWindow(state, &TForm1::Button5); }
+void BM_PlosnyClick(benchmark::State& state) { clickOnFreshWindow(state, &Form::Button5); }
 
 // The parts of that click: the handler alone on the fresh window (no event, no repaint), and
 // the demonstration alone on a stage whose port keeps nothing.
 void BM_PlosnyHandler(benchmark::State& state) {
     for (auto _ : state) {
-        const std::unique_ptr<TForm1> form = makeWindow();
+        const std::unique_ptr<Form> form = makeWindow();
         const auto start = Clock::now();
         form->Button5Click();
         state.SetIterationTime(since(start));
@@ -107,7 +107,7 @@ void BM_PlosnyStage(benchmark::State& state) {
     state.counters["circle_us"] = circle / n * 1e6;
     state.counters["rays_us"] = rays / n * 1e6;
 }
-void BM_BodovyClick(benchmark::State& state) { clickOnFreshWindow(state, &TForm1::Button3); }
+void BM_BodovyClick(benchmark::State& state) { clickOnFreshWindow(state, &Form::Button3); }
 
 // The ticks of whole sweeps on a stage of their own; a new stage for every sweep, untimed.
 void BM_SweepTick(benchmark::State& state) {
@@ -127,7 +127,7 @@ void BM_SweepTick(benchmark::State& state) {
 // The window's own tick (Timer1Timer: the status line and Memo1 too), the real timer held back
 // so that only the measured calls tick.
 void BM_SweepTick_Window(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = makeWindow();
+    std::unique_ptr<Form> form = makeWindow();
     form->Button7Click();
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -225,13 +225,13 @@ void BM_Refraction(benchmark::State& state) {
     BenchStage s;
     ResetCanvas(s.canvas);
     Scene& scene = s.scene;
-    scene.Circles.push_back(std::make_unique<Tcircle>(0, 0, 100));
+    scene.Circles.push_back(std::make_unique<Circle>(0, 0, 100));
     for (int i = -32; i <= 32; ++i)
-        scene.Points.push_back(std::make_unique<Tbod>(-400, 3 * i, clRed, QStringLiteral("bod")));
+        scene.Points.push_back(std::make_unique<Point>(-400, 3 * i, clRed, QStringLiteral("bod")));
     std::size_t k = 0;
     for (auto _ : state) {
-        Tbod& p = *scene.Points[k++ % scene.Points.size()];
-        scene.Lines.push_back(std::make_unique<Tline>(&p, std::make_unique<Tvector>(100, 0)));
+        Point& p = *scene.Points[k++ % scene.Points.size()];
+        scene.Lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(100, 0)));
         RefractThroughCircle(s.stage, *scene.Lines.back(), scene.Circles.front().get());
         scene.Lines.clear();
     }

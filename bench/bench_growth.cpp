@@ -29,7 +29,7 @@ constexpr int kClicks = 1000;
 void BM_Memory(benchmark::State& state) {
     for (auto _ : state) {
         malloc_trim(0);
-        std::unique_ptr<TForm1> form = makeWindow();
+        std::unique_ptr<Form> form = makeWindow();
         const double fresh = residentBytes();
         for (int i = 0; i < kClicks; ++i) clickAndSettle(form->Button5);
         const double after = residentBytes();
@@ -55,7 +55,7 @@ constexpr int kSamples = 15;
 
 void BM_PlosnyClicksInRow(benchmark::State& state) {
     std::vector<double> first, last, firstClick, lastClick;
-    auto timed = [](TForm1& form, std::vector<double>& whole, std::vector<double>& click) {
+    auto timed = [](Form& form, std::vector<double>& whole, std::vector<double>& click) {
         const auto start = Clock::now();
         QTest::mouseClick(form.Button5, Qt::LeftButton);
         const auto clicked = Clock::now();
@@ -65,11 +65,11 @@ void BM_PlosnyClicksInRow(benchmark::State& state) {
         return whole.back();
     };
     for (auto _ : state) {
-        std::unique_ptr<TForm1> longRun = makeWindow();
+        std::unique_ptr<Form> longRun = makeWindow();
         for (int i = 1; i < kClicks; ++i) clickAndSettle(longRun->Button5);
         double measured = 0;
         for (int k = 0; k < kSamples; ++k) {
-            std::unique_ptr<TForm1> fresh = makeWindow();
+            std::unique_ptr<Form> fresh = makeWindow();
             measured += timed(*fresh, first, firstClick);
             measured += timed(*longRun, last, lastClick);
         }

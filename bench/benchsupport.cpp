@@ -115,7 +115,7 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<TForm1> makeWindow() {
+std::unique_ptr<Form> makeWindow() {
     Services services;
     services.tone = std::make_unique<SilentTone>();
     services.errorBox = [](const QString& message) {
@@ -124,7 +124,7 @@ std::unique_ptr<TForm1> makeWindow() {
     services.inputBox = [](const QString&, const QString&, const QString& text) {
         return std::optional<QString>(text);
     };
-    auto form = std::make_unique<TForm1>(std::move(services));
+    auto form = std::make_unique<Form>(std::move(services));
     form->show();
     settle();
     return form;

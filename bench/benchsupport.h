@@ -3,7 +3,7 @@
 // benchmarks with the library's console table and keeps their medians, the summary lines that
 // compare a median with its target, a stage on its own canvas and the resident memory.
 
-#include "UnitForm.h"
+#include "mainwindow.h"
 #include "scene.h"
 #include "sweep.h"
 
@@ -80,7 +80,7 @@ struct BenchStage {
 
 // The program's window as a user has it: shown (offscreen), with services that neither sound
 // nor open dialogs (an error box prints its message), and every pending event handled.
-std::unique_ptr<TForm1> makeWindow();
+std::unique_ptr<Form> makeWindow();
 // A real left click on the widget, then everything it set off (repaints, queued calls) handled.
 void clickAndSettle(QWidget* widget);
 // Handles the pending events, posted ones included.

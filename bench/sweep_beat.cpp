@@ -5,7 +5,7 @@
 //
 // Usage: lumera_sweep_beat [sweeps]   (default 3; each sweep on a fresh window)
 
-#include "UnitForm.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,7 +30,7 @@ public:
     void Beep(int, int) override {}
 };
 
-std::unique_ptr<lumera::TForm1> makeWindow() {
+std::unique_ptr<lumera::Form> makeWindow() {
     lumera::Services services;
     services.tone = std::make_unique<SilentTone>();
     services.errorBox = [](const QString& message) {
@@ -39,7 +39,7 @@ std::unique_ptr<lumera::TForm1> makeWindow() {
     services.inputBox = [](const QString&, const QString&, const QString& text) {
         return std::optional<QString>(text);
     };
-    auto form = std::make_unique<lumera::TForm1>(std::move(services));
+    auto form = std::make_unique<lumera::Form>(std::move(services));
     form->show();
     QCoreApplication::processEvents();
     return form;
@@ -65,7 +65,7 @@ struct Sweep {
 };
 
 Sweep runSweep() {
-    const std::unique_ptr<lumera::TForm1> form = makeWindow();
+    const std::unique_ptr<lumera::Form> form = makeWindow();
     std::vector<Clock::time_point> ends;
     double slowest = 0;
     TickStart start;

@@ -19,13 +19,13 @@ QString numbered(QStringView prefix, std::size_t n) {
 }
 }  // namespace
 
-Tbod& AddBod(const Stage& stage, double x, double y, TColor color) {
+Point& AddBod(const Stage& stage, double x, double y, TColor color) {
     auto& points = stage.scene.Points;
     const QString name = numbered(u"bod", points.size());
-    auto made = std::make_unique<Tbod>(x, y, color, name);
+    auto made = std::make_unique<Point>(x, y, color, name);
     // Drawn before it is listed: a point that cannot be drawn is not added at all.
     DrawBod(stage.canvas, *made);
-    Tbod& p = *points.emplace_back(std::move(made));
+    Point& p = *points.emplace_back(std::move(made));
     stage.port.addPointName(name);
     QString message;
     message.reserve(32);
@@ -36,25 +36,25 @@ Tbod& AddBod(const Stage& stage, double x, double y, TColor color) {
     return p;
 }
 
-Tcircle& AddCircle(const Stage& stage, double m, double n, double r) {
+Circle& AddCircle(const Stage& stage, double m, double n, double r) {
     auto& circles = stage.scene.Circles;
-    auto made = std::make_unique<Tcircle>(m, n, r);
+    auto made = std::make_unique<Circle>(m, n, r);
     DrawCircle(stage, *made);  // as for points: one that cannot be drawn is not added
-    Tcircle& c = *circles.emplace_back(std::move(made));
+    Circle& c = *circles.emplace_back(std::move(made));
     stage.port.ShowStatus(QStringLiteral("Přidání kružnice"),
                           QStringLiteral("Kružnice byla přidána jako číslo ") +
                               QString::number(circles.size() - 1) + QStringLiteral("."));
     return c;
 }
 
-RayEnd TraceRay(const Stage& stage, Tbod& p, double dx, double dy,
-                std::initializer_list<const Tcircle*> circles) {
+RayEnd TraceRay(const Stage& stage, Point& p, double dx, double dy,
+                std::initializer_list<const Circle*> circles) {
     Scene& scene = stage.scene;
-    auto direction = std::make_unique<Tvector>(dx, dy);
+    auto direction = std::make_unique<Vector>(dx, dy);
     scene.CurrentVector = direction.get();
-    scene.Lines.push_back(std::make_unique<Tline>(&p, std::move(direction)));
-    for (const Tcircle* circle : circles) {
-        if (RefractThroughCircle(stage, *scene.Lines.back(), circle) == RayEnd::AtBoundary)
+    scene.Lines.push_back(std::make_unique<Line>(&p, std::move(direction)));
+    for (const Circle* circle : circles) {
+        if (traceThroughCircle(stage, *scene.Lines.back(), circle) == RayEnd::AtBoundary)
             return RayEnd::AtBoundary;
     }
     DrawLine(stage, *scene.Lines.back());
@@ -63,7 +63,7 @@ RayEnd TraceRay(const Stage& stage, Tbod& p, double dx, double dy,
 
 void PointSource(const Stage& stage) {
     ResetCanvas(stage.canvas);
-    Tbod& source = AddBod(stage, -450, 0, clRed);
+    Point& source = AddBod(stage, -450, 0, clRed);
     AddCircle(stage, 0, 0, 200);
     for (int i = -7; i <= 7; ++i)
         TraceRay(stage, source, 100, 4 * i, {stage.scene.Circles.back().get()});
@@ -89,7 +89,7 @@ void TwoLenses(const Stage& stage, int trackBarPosition) {
     auto& points = stage.scene.Points;
     auto& circles = stage.scene.Circles;
     for (int j = 0; j < 2 * kHalf; ++j) {
-        Tbod& start = *points[points.size() - 1 - j - 1];
+        Point& start = *points[points.size() - 1 - j - 1];
         TraceRay(stage, start, 100, 0,
                  {circles[circles.size() - 2].get(), circles[circles.size() - 1].get()});
     }

@@ -4,8 +4,8 @@
 // every ray and draws what comes out. Arithmetic errors are not caught: they end the command at
 // the ray where they arise, and what was appended and drawn before stays.
 
-#include "refraction.h"
 #include "scene.h"
+#include "tracing.h"
 
 #include <initializer_list>
 
@@ -13,16 +13,16 @@ namespace lumera {
 
 // Appends the point "bod<index>" to Points, draws it, lists its name in the point chooser and
 // reports "Přidání bodu".
-Tbod& AddBod(const Stage& stage, double x, double y, TColor color);
+Point& AddBod(const Stage& stage, double x, double y, TColor color);
 
 // Appends the circle to Circles, draws it and reports "Přidání kružnice" with its index.
-Tcircle& AddCircle(const Stage& stage, double m, double n, double r);
+Circle& AddCircle(const Stage& stage, double m, double n, double r);
 
 // Starts a ray at p with direction (dx, dy) (CurrentVector refers to it, Lines owns it), takes it
 // through the circles in order, and draws the ray that travels on, unless it ended at a boundary
 // by total reflection (then the remaining circles are skipped too).
-RayEnd TraceRay(const Stage& stage, Tbod& p, double dx, double dy,
-                std::initializer_list<const Tcircle*> circles);
+RayEnd TraceRay(const Stage& stage, Point& p, double dx, double dy,
+                std::initializer_list<const Circle*> circles);
 
 // "Bodovy bez krokovani": a source at (-450, 0), the circle r = 200 at the origin, 15 rays
 // (100, 4i) for i = -7 .. 7.

@@ -20,30 +20,32 @@ constexpr double kParallel = 0.01;
 constexpr double kUnitsPerMm = 4;
 
 // The x of the crossing of the last line with the axis, less the centre x of the last circle.
-double crossing(const Scene& scene, RayEnd end) {
-    const Tline& leaving = *scene.Lines.back();
+double crossing(const Scene& scene) {
+    const Line& leaving = *scene.Lines.back();
     const double dx = leaving.direction->dx, dy = leaving.direction->dy;
-    if (end == RayEnd::AtBoundary || std::fabs(dy) < kParallel) return kNoCrossing;
+    if (std::fabs(dy) < kParallel) return kNoCrossing;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
     return fp::finite(dx * (-y0 / dy) + x0 - scene.Circles.back()->m);
 }
 
 }  // namespace
 
-void SweepTick(const Stage& stage, SweepTimer& timer, Readout& readout) {
+void SweepTick(const Stage& stage, SweepTimer& timer) {
     const int k = timer.Tag;
     try {
         ResetCanvas(stage.canvas);
-        Tbod& p = AddBod(stage, kStartX, kTopY - kStep * k, clRed);
+        Point& p = AddBod(stage, kStartX, kTopY - kStep * k, clRed);
         if (k == 0) AddCircle(stage, 0, 0, kRadius);
-        const Tcircle& circle = *stage.scene.Circles.back();
+        const Circle& circle = *stage.scene.Circles.back();
         DrawCircle(stage, circle);
-        const RayEnd end = TraceRay(stage, p, 400, 0, {&circle});
-
-        const double t = crossing(stage.scene, end);
-        stage.port.ShowStatus(QStringLiteral("info"),
-                              QStringLiteral("Průsečík s osou x je v bodě x=") + FloatToStr(t));
-        readout.addLine(FloatToStrF(t / kUnitsPerMm, ffGeneral, 4, 8));
+        if (TraceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
+            stage.port.addReadoutLine(QString::fromUtf16(kReflectedReading));
+        } else {
+            const double t = crossing(stage.scene);
+            stage.port.ShowStatus(QStringLiteral("info"),
+                                  QStringLiteral("Průsečík s osou x je v bodě x=") + FloatToStr(t));
+            stage.port.addReadoutLine(FloatToStrF(t / kUnitsPerMm, ffGeneral, 4, 8));
+        }
 
         if (p.y >= kLowestGoingOn) {
             timer.Tag = k + 1;

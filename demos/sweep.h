@@ -17,21 +17,19 @@ struct SweepTimer {
     int Tag = 0;
 };
 
-// Where the readout lines go (Memo1).
-class Readout {
-public:
-    virtual ~Readout() = default;
-    virtual void addLine(const QString& line) = 0;
-};
-
-// Value of the crossing where the leaving ray has none (it runs parallel to the axis, or it
-// ended at the boundary by total reflection).
+// Value of the crossing where the leaving ray runs parallel to the axis (|dy| < 0.01).
 inline constexpr double kNoCrossing = 1e25;
+
+// The readout line of a ray that never left the lens (totally reflected inside or at entry).
+inline constexpr char16_t kReflectedReading[] = u"odraz";
 
 // One tick, with k = timer.Tag: repaints, adds the tick's point (and at k = 0 the circle), traces
 // the ray, shows "Průsečík s osou x je v bodě x=" + t, lists t / 4 and advances the step; the
-// tick at y = -164 stops the timer and sets the step back to 0. An error ends the tick where it
-// arises, after stopping the timer and resetting the step, so that it is reported once.
-void SweepTick(const Stage& stage, SweepTimer& timer, Readout& readout);
+// tick at y = -164 stops the timer and sets the step back to 0. A ray totally reflected at the
+// boundary has no crossing: the status line keeps the tracing's "Totální odraz" report and the
+// readout gets the line "odraz", one line per height as for the others. An arithmetic error ends
+// the tick where it arises, after stopping the timer and resetting the step, so that it is
+// reported once.
+void SweepTick(const Stage& stage, SweepTimer& timer);
 
 }  // namespace lumera

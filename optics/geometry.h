@@ -1,32 +1,49 @@
 #pragma once
-// Vector geometry on the scene objects. Angles are radians. Lines are taken as full lines:
-// point + t*direction for every real t, negative t included.
+// Plane geometry on plain values, for tracing rays through circles. Angles are radians. A line
+// is taken as the full line p + t*v for every real t, negative t included. Arithmetic that would
+// produce an infinity or a NaN raises the program's error types (errors.h) at that operation.
 
-#include "scene.h"
+#include <optional>
 
-#include <memory>
+namespace lumera::optics {
 
-namespace lumera {
+// A point, or a displacement from the origin.
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+};
 
-// The Euclidean length sqrt(dx*dx + dy*dy).
-double VectorLength(const Tvector& v);
+// A circle: centre (m, n), radius r.
+struct CircleShape {
+    double m = 0;
+    double n = 0;
+    double r = 0;
+};
+
+// The Euclidean length sqrt(x*x + y*y).
+double vectorLength(Vec2 v);
 
 // The acute angle between the lines of a and b, in [0, pi/2]; the senses of the vectors do not
 // matter and neither does the order of the arguments. arccos of q = |a.b| / (|a| |b|), taken as
 // atan2(sqrt((1 + q)(1 - q)), q), and 0 where rounding puts q at or above 1.
 // A zero vector makes q = 0/0: EInvalidOp.
-double AngleBetween(const Tvector& a, const Tvector& b);
+double angleBetween(Vec2 a, Vec2 b);
 
-// The points where `line` meets `circle`: the roots t of A t^2 + B t + C = 0 for point + t*v.
-// Secant: `first` receives "p1" at the smaller t (the point met first along the direction),
-// `second` "p2". Tangent (discriminant exactly 0): `first` receives "p1", `second` is emptied.
-// Miss: both emptied. A zero direction leaves both slots as they were. New points are red and
-// belong to the caller; whatever a slot held before is released by the assignment.
-// Coefficients too large for a double raise EOverflow.
-void IntersectLineCircle(const Tcircle& circle, const Tline& line, std::unique_ptr<Tbod>& first,
-                         std::unique_ptr<Tbod>& second);
+// Where the line p + t*v meets the circle: the real roots t of A t^2 + B t + C = 0 with
+//   A = v.v,  B = 2((p.v) - m v.x - n v.y),  C = -((r^2 - p.p) + (2 p.x - m) m + (2 p.y - n) n),
+//   D = B^2 - 4AC.
+// D > 0 (a secant): `first` at t1 = (-B - sqrt D) / 2A, the point met first along v, and
+// `second` at t2 = (-B + sqrt D) / 2A. D exactly 0 (a tangent): `first` alone, at -B / 2A.
+// D < 0: neither. Points are p + t*v.
+struct Crossings {
+    std::optional<Vec2> first;
+    std::optional<Vec2> second;
+};
+// No value for a zero direction (A = 0), where the line is no line. Coefficients too large for
+// a double raise EOverflow.
+std::optional<Crossings> intersectLineCircle(CircleShape circle, Vec2 p, Vec2 v);
 
-// normal := the vector from the circle's centre to p, the outward normal for p on the circle.
-void RadiusVector(const Tcircle& circle, const Tbod& p, std::unique_ptr<Tvector>& normal);
+// The vector from the circle's centre to p: the outward normal for p on the circle.
+Vec2 radiusVector(CircleShape circle, Vec2 p);
 
-}  // namespace lumera
+}  // namespace lumera::optics

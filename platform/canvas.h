@@ -1,7 +1,7 @@
 #pragma once
 // A persistent bitmap with the state of a classic desktop canvas: pen colour, brush colour,
 // brush style, font colour and pen position stay as the last operation left them.
-// Coordinates are canvas pixels, column to the right and row downward, 32-bit integers.
+// Coordinates are canvas pixels, column to the right and row downward.
 
 #include "colors.h"
 
@@ -11,7 +11,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+
+class QPainter;
 
 namespace lumera {
 
@@ -31,8 +32,8 @@ class Canvas {
 public:
     Canvas(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
 
     TColor penColor = clBlack;
@@ -40,29 +41,29 @@ public:
     TBrushStyle brushStyle = bsSolid;
     TColor fontColor = clBlack;
 
-    std::int64_t penX() const { return pen_x_; }
-    std::int64_t penY() const { return pen_y_; }
+    std::int64_t penX() const { return penX_; }
+    std::int64_t penY() const { return penY_; }
 
     // One pixel takes colour c; a pixel outside the bitmap is ignored.
     void setPixel(int x, int y, TColor c);
     // The pen position and the ends of lines may lie far outside the bitmap: up to kFar pixels
-    // from it in each direction (farther ones are clamped to that bound).
+    // from it in each direction (farther ones are held at that bound).
     static constexpr std::int64_t kFar = std::int64_t(1) << 60;
     // Sets the pen position; draws nothing.
     void moveTo(std::int64_t x, std::int64_t y);
-    // A straight line (Bresenham) in the pen colour from the pen position towards (x, y), that
-    // pixel itself left out; (x, y) becomes the pen position. The line is clipped to the bitmap
-    // however far away its ends lie, and costs only the pixels that are drawn.
+    // A straight line (Bresenham, a tie stepping the minor axis) in the pen colour from the pen
+    // position towards (x, y), that pixel itself left out; (x, y) becomes the pen position. The
+    // line is clipped to the bitmap exactly however far away its ends lie, and costs only the
+    // pixels that are drawn.
     void lineTo(std::int64_t x, std::int64_t y);
-    // text in the canvas font and font colour, its cell's top-left corner at (x, y). With a solid
+    // Text in the canvas font and font colour, its cell's top-left corner at (x, y). With a solid
     // brush the cell is first filled with the brush colour; with any other style the background
     // stays as it was.
     void textOut(int x, int y, const QString& text);
     // The ellipse inscribed in the box with corners (x1, y1), (x2, y2) in either order, the right
     // and bottom edges of the box excluded: outline in the pen colour, inside filled with the
-    // brush (a hatch paints only its lines, in the brush colour; bsClear fills nothing). Boxes up
-    // to 32766 pixels come out as the raster painter draws them; larger ones, up to the whole
-    // 32-bit range, as the true ellipse, its visible rows alone computed.
+    // brush (a hatch paints only its lines, in the brush colour, laid from the bitmap's origin;
+    // bsClear fills nothing).
     void ellipse(int x1, int y1, int x2, int y2);
     // The rectangle with those corners, right and bottom edges excluded: outline in the pen
     // colour, inside filled with the brush.
@@ -76,24 +77,16 @@ public:
     const QFont& font() const { return font_; }
 
 private:
-    struct Text;  // the font's glyphs and metrics, made on the first text; shared by every canvas
-                  // with the same font
-
-    // Marks the pixels [left, right] x [top, bottom], clipped to the bitmap.
     void markDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void markDirty(const QRect& r) { markDirty(r.left(), r.top(), r.right(), r.bottom()); }
-    Text& text();
-    void textThroughPainter(int x, int y, const QString& text);
-    void ellipseThroughPainter(int x, int y, int w, int h);
+    // A painter on the bitmap with the canvas's pen and brush: aliased, one-pixel cosmetic pen.
+    void preparePainter(QPainter& painter) const;
     void hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 
     QImage image_;
-    int width_;
-    int height_;
     QFont font_;
-    std::shared_ptr<Text> text_;
-    std::int64_t pen_x_ = 0;
-    std::int64_t pen_y_ = 0;
+    std::int64_t penX_ = 0;
+    std::int64_t penY_ = 0;
     QRect dirty_;
 };
 

@@ -18,6 +18,11 @@ QString quoted(const QString& text) {
 }
 }  // namespace
 
+QString errorMessage(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->message();
+    return QString::fromUtf8(error.what());
+}
+
 EConvertError::EConvertError(const QString& text)
     : Exception(quoted(text) + QStringLiteral(" není platné reálné číslo.")) {}
 

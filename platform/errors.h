@@ -52,4 +52,8 @@ public:
     explicit EConvertError(const QString& text);
 };
 
+// The message to show for an error that ended a command: the program's own text for its own
+// types, the standard library's otherwise.
+QString errorMessage(const std::exception& error);
+
 }  // namespace lumera

@@ -3,18 +3,8 @@
 #include "rounding.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace lumera {
-
-std::int32_t ToScreenX(const Canvas& canvas, double x) {
-    return addCoord(canvas.width() / 2, Round(x));
-}
-
-std::int32_t ToScreenY(const Canvas& canvas, double y) {
-    return addCoord(canvas.height() / 2, -std::int64_t(Round(y)));
-}
 
 namespace {
 // s + d for a mark beside a mapped point; a position beyond the integers is off the canvas
@@ -22,27 +12,12 @@ namespace {
 int beside(std::int32_t s, int d) {
     return int(std::clamp<std::int64_t>(std::int64_t(s) + d, INT32_MIN, INT32_MAX));
 }
-
-// The far end of a line, `factor` direction lengths from its point, in canvas pixels. An end
-// beyond Canvas::kFar is brought back along the line to that distance, which changes no pixel
-// that the canvas can show.
-std::pair<std::int64_t, std::int64_t> farEnd(const Tvector& v, double factor) {
-    double fx = factor * v.dx, fy = factor * v.dy;
-    const double span = std::max(std::fabs(fx), std::fabs(fy));
-    constexpr double kLimit = double(Canvas::kFar / 4);
-    if (std::isnan(span)) throw EInvalidOp();
-    if (span > kLimit) {
-        const double s = std::max(std::fabs(v.dx), std::fabs(v.dy));
-        fx = v.dx / s * kLimit;
-        fy = v.dy / s * kLimit;
-    }
-    return {std::int64_t(std::nearbyint(fx)), std::int64_t(std::nearbyint(fy))};
-}
 }  // namespace
 
-void DrawBod(Canvas& canvas, const Tbod& point) {
+void DrawBod(Canvas& canvas, const Point& point) {
+    const Mapping map(canvas);
     const TColor c = point.color;
-    const std::int32_t sx = ToScreenX(canvas, point.x), sy = ToScreenY(canvas, point.y);
+    const std::int32_t sx = map.column(point.x), sy = map.row(point.y);
     canvas.setPixel(sx, sy, c);
     canvas.setPixel(beside(sx, 1), sy, c);
     canvas.setPixel(beside(sx, -1), sy, c);
@@ -52,40 +27,45 @@ void DrawBod(Canvas& canvas, const Tbod& point) {
     canvas.textOut(beside(sx, 4), beside(sy, 4), point.name);
 }
 
-void DrawSegment(Canvas& canvas, const Tbod& from, const Tbod& to) {
+void DrawSegment(Canvas& canvas, const Point& from, const Point& to) {
+    const Mapping map(canvas);
     canvas.penColor = from.color;
-    canvas.moveTo(ToScreenX(canvas, from.x), ToScreenY(canvas, from.y));
-    canvas.lineTo(ToScreenX(canvas, to.x), ToScreenY(canvas, to.y));
+    canvas.moveTo(map.column(from.x), map.row(from.y));
+    canvas.lineTo(map.column(to.x), map.row(to.y));
 }
 
-void DrawVector(Canvas& canvas, const Tvector& vector, const Tbod& start) {
+void DrawVector(Canvas& canvas, const Vector& vector, const Point& start) {
+    const Mapping map(canvas);
     canvas.penColor = start.color;
-    const std::int32_t sx = ToScreenX(canvas, start.x), sy = ToScreenY(canvas, start.y);
-    const std::int32_t ex = addCoord(sx, Round(vector.dx));
-    const std::int32_t ey = addCoord(sy, -std::int64_t(Round(vector.dy)));
+    const std::int32_t sx = map.column(start.x), sy = map.row(start.y);
+    const Mapping::Step d = map.step(vector.dx, vector.dy);
+    const std::int32_t ex = addCoord(sx, d.columns), ey = addCoord(sy, d.rows);
     canvas.moveTo(sx, sy);
     canvas.lineTo(ex, ey);
     DrawBod(canvas, start);
 }
 
-void DrawLine(Canvas& canvas, const Tline& line, bool fullLines) {
-    const Tbod& p = *line.point;
-    const auto [ex, ey] = farEnd(*line.direction, 1000.0);
-    const std::int64_t sx = ToScreenX(canvas, p.x), sy = ToScreenY(canvas, p.y);
+// The far ends are not bound to the 32-bit range: a steep or long direction draws its clipped
+// line.
+void DrawLine(Canvas& canvas, const Line& line, bool fullLines) {
+    const Mapping map(canvas);
+    const Point& p = *line.point;
+    const Mapping::Step far = map.reach(line.direction->dx, line.direction->dy, 1000.0);
+    const std::int64_t sx = map.column(p.x), sy = map.row(p.y);
     canvas.penColor = p.color;
-    canvas.moveTo(sx + ex, sy - ey);
+    canvas.moveTo(sx + far.columns, sy + far.rows);
     if (fullLines) {
-        canvas.lineTo(sx - ex, sy + ey);
+        canvas.lineTo(sx - far.columns, sy - far.rows);
     } else {
         canvas.lineTo(sx, sy);
     }
 }
 
-void DrawCircle(Canvas& canvas, const Tcircle& circle, TBrushStyle hatch) {
-    const std::int64_t rm = Round(circle.m), rn = Round(circle.n), rr = Round(circle.r);
-    const std::int64_t cx = canvas.width() / 2, cy = canvas.height() / 2;
-    const std::int32_t x1 = addCoord(cx + rm, rr), y1 = addCoord(cy - rn, rr);
-    const std::int32_t x2 = addCoord(cx + rm, -rr), y2 = addCoord(cy - rn, -rr);
+void DrawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch) {
+    const Mapping map(canvas);
+    const std::int64_t cx = map.column(circle.m), cy = map.row(circle.n), rr = Round(circle.r);
+    const std::int32_t x1 = addCoord(cx, rr), y1 = addCoord(cy, rr);
+    const std::int32_t x2 = addCoord(cx, -rr), y2 = addCoord(cy, -rr);
     canvas.penColor = clSkyBlue;
     canvas.brushColor = clSkyBlue;
     canvas.brushStyle = hatch;

@@ -1,335 +1,207 @@
-// One ray through one circle with the default indices (outside 1, inside 1.33167): the rays it
-// appends, the angles it reports, what it draws and what it makes and releases.
+// One refraction at a boundary. Expected angles follow Snell's law worked by hand:
+// beta = asin(sin(alpha) k) with k = n_from / n_to, and the refracted direction (50, 50 tan(phi)).
+// The scene of the worked example: a circle of radius 200 about the origin, water (n = 1.33167)
+// inside, air (n = 1) outside, a horizontal ray along (400, 0).
 
-#include "errors.h"
-#include "opticstest.h"
-
-#include <QLocale>
+#include "refraction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
 
-namespace lumera::test {
+#include "errors.h"
+#include "geometry.h"
+
+namespace lumera::optics {
 namespace {
 
-using test::PrintTo;
-
+constexpr double kPi = std::numbers::pi;
+constexpr double kAngleTol = 1e-12;  // radians
+constexpr double kSlopeTol = 1e-9;   // absolute, on the y of the refracted direction
+constexpr double kWater = 1.33167;
 const double kS3 = 100 * std::sqrt(3.0);
-constexpr double kN2 = 1.33167;
 
-// The ray from (-300, side * 100) along (400, 0) through the circle (0, 0) r 200; side -1 is
-// the mirror image below the axis.
-struct SideCase {
+// Entering the water at (-100 sqrt 3, 100) on the horizontal ray: 30 degrees to the normal.
+const double kEntryAlpha = kPi / 6;
+const double kEntryBeta = std::asin(0.5 / kWater);    // about 22.1 degrees
+const double kEntryDelta = kEntryAlpha - kEntryBeta;  // the ray turns down by this much
+
+// Where the refracted ray leaves the circle: the chord from the entry point meets the radius
+// there at beta, so it is 2 r cos(beta) long, and it runs at -delta to the x axis.
+Vec2 exitPoint() {
+    const double chord = 2 * 200 * std::cos(kEntryBeta);
+    return {-kS3 + chord * std::cos(kEntryDelta), 100 - chord * std::sin(kEntryDelta)};
+}
+
+struct RefractCase {
     const char* name;
-    double side;
+    Vec2 normal, direction;
+    double k;
+    double alpha, beta;
+    double dy;  // of the refracted direction, whose dx is 50
 };
-
-class WorkedExample : public OpticsStage, public ::testing::WithParamInterface<SideCase> {
-protected:
-    // Angles at entry, from the geometry: the normal meets the horizontal ray at 30 degrees.
-    const double alpha = std::asin(0.5);
-    const double beta = std::asin(std::sin(alpha) * (1.0 / kN2));
-    const double delta = alpha - beta;
-};
-
-TEST_P(WorkedExample, EntersAndLeaves) {
-    const double s = GetParam().side;
-    const Tcircle& circle = addCircle(0, 0, 200);
-    const Tline& given = addRay(-300, s * 100, 400, 0);
-    const Tbod* const givenPoint = given.point;
-    const Tvector* const givenDirection = given.direction;
-    const std::size_t before = f.scene.Lines.size();
-    const Alive base;
-
-    EXPECT_EQ(refract(given, &circle), RayEnd::Travels);
-
-    ASSERT_EQ(f.scene.Lines.size(), before + 2);
-    const Tline& inner = line(before);
-    const Tline& outgoing = line(before + 1);
-    const Pt exit = chordEnd({-kS3, s * 100}, -s * delta, 0, 0);
-
-    EXPECT_NEAR(inner.point->x, -kS3, 1e-9);
-    EXPECT_NEAR(inner.point->y, s * 100, 1e-9);
-    EXPECT_EQ(inner.point->name, QStringLiteral("p1"));
-    EXPECT_EQ(inner.point->color, clRed);
-    EXPECT_EQ(inner.direction->dx, 50.0);
-    EXPECT_NEAR(inner.direction->dy, 50 * std::tan(-s * delta), 1e-9);  // about -s * 6.98
-
-    EXPECT_NEAR(outgoing.point->x, exit.x, 1e-6);  // about (194, s * 48.7)
-    EXPECT_NEAR(outgoing.point->y, exit.y, 1e-6);
-    EXPECT_EQ(outgoing.point->name, QStringLiteral("p2"));
-    EXPECT_EQ(outgoing.point->color, clRed);
-    EXPECT_EQ(outgoing.direction->dx, 50.0);
-    EXPECT_NEAR(outgoing.direction->dy, 50 * std::tan(-s * 2 * delta), 1e-9);  // about -s * 14.2
-
-    EXPECT_EQ(f.scene.CurrentVector, outgoing.direction);
-    ASSERT_NE(f.scene.NormalVector, nullptr);  // the normal at the exit point
-    EXPECT_NEAR(f.scene.NormalVector->dx, exit.x, 1e-6);
-    EXPECT_NEAR(f.scene.NormalVector->dy, exit.y, 1e-6);
-    expectSlotsEmpty();
-
-    // One report per boundary; the exit gives back the entry's angles swapped.
-    ASSERT_EQ(f.port.reports.size(), 2u);
-    EXPECT_EQ(f.port.reports[0].title, passTitle(alpha, beta));
-    EXPECT_EQ(f.port.reports[0].message, QStringLiteral("°"));
-    EXPECT_EQ(f.port.reports[1].title, passTitle(beta, alpha));
-    EXPECT_EQ(f.port.reports[1].message, QStringLiteral("°"));
-
-    // The two new rays' points and directions, and the normal left in its slot.
-    const Alive made = Alive().since(base);
-    EXPECT_EQ(made.bods, 2);
-    EXPECT_EQ(made.vectors, 3);
-    EXPECT_EQ(made.lines, 2);
-
-    // The given line is left as it was, in its place.
-    EXPECT_EQ(&line(before - 1), &given);
-    EXPECT_EQ(given.point, givenPoint);
-    EXPECT_EQ(given.direction, givenDirection);
-    EXPECT_EQ(given.point->x, -300.0);
-    EXPECT_EQ(given.point->y, s * 100);
-    EXPECT_EQ(given.point->color, clLime);
-    EXPECT_EQ(given.direction->dx, 400.0);
-    EXPECT_EQ(given.direction->dy, 0.0);
-    EXPECT_EQ(f.scene.Points.size(), 1u);
-    EXPECT_EQ(f.scene.Circles.size(), 1u);
+void PrintTo(const RefractCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_P(WorkedExample, DrawsEachPieceInItsStartColour) {
-    const double s = GetParam().side;
-    const Tcircle& circle = addCircle(0, 0, 200);
-    refract(addRay(-300, s * 100, 400, 0), &circle);
-    const Pt entry{-kS3, s * 100};
-    const Pt exit = chordEnd(entry, -s * delta, 0, 0);
-
-    // The incoming piece, in its start point's colour, stops at the boundary.
-    EXPECT_EQ(at(-250, s * 100), kGreen);
-    EXPECT_EQ(at(-100, s * 100), kBlack);
-    // The inner chord is red: a point a quarter of the way along it.
-    const Pt quarter{entry.x + (exit.x - entry.x) / 4, entry.y + (exit.y - entry.y) / 4};
-    EXPECT_TRUE(nearInColumn(quarter.x, quarter.y, kRed));
-    // The first stretch of the outgoing ray (50 units in x) with the exit point's cross; nothing
-    // beyond it.
-    const double slope = std::tan(-s * 2 * delta);
-    EXPECT_TRUE(nearInColumn(exit.x + 25, exit.y + 25 * slope, kRed));
-    EXPECT_EQ(pixel(f.canvas, col(exit.x), row(exit.y) - 1), kRed);
-    EXPECT_EQ(pixel(f.canvas, col(exit.x), row(exit.y) + 1), kRed);
-    EXPECT_EQ(at(exit.x + 80, exit.y + 80 * slope), kBlack);
-    EXPECT_EQ(at(exit.x + 200, exit.y + 200 * slope), kBlack);
+std::vector<RefractCase> refractCases() {
+    const double grazingBeta = std::asin(1 / kWater);  // about 48.7 degrees
+    const double awayBeta = std::asin(0.75);           // about 48.59 degrees
+    const Vec2 exit = exitPoint();
+    return {
+        {"entry_upper_half",
+         {-kS3, 100},
+         {400, 0},
+         1 / kWater,
+         kEntryAlpha,
+         kEntryBeta,
+         50 * std::tan(-kEntryDelta)},
+        // The mirror image below the axis: the first candidate slope forms the wrong angle.
+        {"entry_lower_half",
+         {-kS3, -100},
+         {400, 0},
+         1 / kWater,
+         kEntryAlpha,
+         kEntryBeta,
+         50 * std::tan(kEntryDelta)},
+        // Leaving the water the angles swap and the ray turns down by delta once more.
+        {"exit_upper_half",
+         exit,
+         {50, 50 * std::tan(-kEntryDelta)},
+         kWater,
+         kEntryBeta,
+         kEntryAlpha,
+         50 * std::tan(-2 * kEntryDelta)},
+        {"normal_incidence_horizontal", {-200, 0}, {400, 0}, 1 / kWater, 0, 0, 0},
+        {"normal_incidence_oblique",
+         {-kS3, 100},
+         {kS3, -100},
+         1 / kWater,
+         0,
+         0,
+         -50 / std::sqrt(3.0)},
+        {"equal_indices", {-kS3, 100}, {400, 0}, 1, kPi / 6, kPi / 6, 0},
+        // The normal's line lies at 150 degrees, the ray's at atan(1/4): 30 degrees plus that.
+        {"equal_indices_oblique",
+         {-kS3, 100},
+         {400, 100},
+         1,
+         kPi / 6 + std::atan(0.25),
+         kPi / 6 + std::atan(0.25),
+         12.5},
+        // Into the thinner medium below the critical angle: bent away from the normal.
+        {"away_from_normal",
+         {-kS3, 100},
+         {400, 0},
+         1.5,
+         kPi / 6,
+         awayBeta,
+         50 * std::tan(awayBeta - kPi / 6)},
+        // Grazing the top of the circle, the ray enters below the tangent.
+        {"tangent_incidence",
+         {0, 200},
+         {400, 0},
+         1 / kWater,
+         kPi / 2,
+         grazingBeta,
+         50 * std::tan(-(kPi / 2 - grazingBeta))},
+        {"grazing_equal_indices", {0, 1}, {400, 0}, 1, kPi / 2, kPi / 2, 0},
+    };
 }
 
-INSTANTIATE_TEST_SUITE_P(Refraction, WorkedExample,
-                         ::testing::Values(SideCase{"above_axis", 1}, SideCase{"below_axis", -1}),
+class RefractAtBoundaryTest : public ::testing::TestWithParam<RefractCase> {};
+
+TEST_P(RefractAtBoundaryTest, FollowsSnellsLaw) {
+    const RefractCase& c = GetParam();
+    const auto result = refractAtBoundary(c.normal, c.direction, c.k);
+    const Refracted* r = std::get_if<Refracted>(&result);
+    ASSERT_NE(r, nullptr) << "totally reflected";
+    EXPECT_NEAR(r->alpha, c.alpha, kAngleTol);
+    EXPECT_NEAR(r->beta, c.beta, kAngleTol);
+    EXPECT_EQ(r->direction.x, 50.0);
+    EXPECT_NEAR(r->direction.y, c.dy, kSlopeTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refraction, RefractAtBoundaryTest, ::testing::ValuesIn(refractCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The angles are written with the decimal separator of the current locale.
-TEST_F(OpticsStage, AnglesUseTheLocaleSeparator) {
-    const double alpha = std::asin(0.5), beta = std::asin(0.5 / kN2);
-    const QString title = passTitle(alpha, beta);
-    ASSERT_TRUE(title.contains(QLatin1Char('.')));
-    QString czech = title;
-    czech.replace(QLatin1Char('.'), QLatin1Char(','));
-
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    const Tcircle& circle = addCircle(0, 0, 200);
-    refract(addRay(-300, 100, 400, 0), &circle);
-    QLocale::setDefault(saved);
-
-    ASSERT_EQ(f.port.reports.size(), 2u);
-    EXPECT_EQ(f.port.reports[0].title, czech);
+// The exit row's point is where the geometry puts the refracted ray's second crossing.
+TEST(Refraction, ExitPointIsTheChordsFarEnd) {
+    const Vec2 exit = exitPoint();
+    EXPECT_NEAR(std::hypot(exit.x, exit.y), 200, kSlopeTol);
+    const auto crossings =
+        intersectLineCircle({0, 0, 200}, {-kS3, 100}, {50, 50 * std::tan(-kEntryDelta)});
+    ASSERT_TRUE(crossings && crossings->second);
+    EXPECT_NEAR(crossings->second->x, exit.x, kSlopeTol);
+    EXPECT_NEAR(crossings->second->y, exit.y, kSlopeTol);
 }
 
-TEST_F(OpticsStage, RayAlongTheAxisGoesStraightThrough) {
-    const Tcircle& circle = addCircle(0, 0, 200);
-    refract(addRay(-300, 0, 400, 0), &circle);
-
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
-    for (std::size_t i : {1u, 2u}) {
-        EXPECT_EQ(line(i).direction->dx, 50.0) << i;
-        EXPECT_NEAR(line(i).direction->dy, 0.0, 1e-12) << i;
-    }
-    EXPECT_NEAR(line(1).point->x, -200.0, 1e-9);
-    EXPECT_NEAR(line(2).point->x, 200.0, 1e-9);
-    EXPECT_NEAR(line(2).point->y, 0.0, 1e-9);
-    ASSERT_EQ(f.port.reports.size(), 2u);
-    for (const auto& r : f.port.reports) {
-        EXPECT_EQ(r.title, QStringLiteral("alfa: 0° beta: 0"));
-        EXPECT_EQ(r.message, QStringLiteral("°"));
-    }
-    expectSlotsEmpty();
-}
-
-// A ray that only touches the circle counts as a hit: it meets the normal at 90 degrees and is
-// bent down into the circle at the critical angle.
-TEST_F(OpticsStage, TangentRayIsRefractedIntoTheCircle) {
-    const Tcircle& circle = addCircle(0, 0, 200);
-    const Tline& given = addRay(-300, 200, 400, 0);
-    const Alive base;
-    refract(given, &circle);
-
-    const double beta = std::asin(1.0 / kN2);  // about 48.7 degrees
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
-    EXPECT_NEAR(line(1).point->x, 0.0, 1e-9);
-    EXPECT_NEAR(line(1).point->y, 200.0, 1e-9);
-    EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(-(std::numbers::pi / 2 - beta)), 1e-9);
-    EXPECT_LT(line(1).direction->dy, 0.0);
-    ASSERT_GE(f.port.reports.size(), 1u);
-    EXPECT_EQ(f.port.reports[0].title, passTitle(std::numbers::pi / 2, beta));
-    EXPECT_NEAR(std::hypot(line(2).point->x, line(2).point->y), 200.0, 1e-6);
-    expectSlotsEmpty();
-    // No second point on entry: only the entry and exit points are left.
-    EXPECT_EQ(Alive().since(base).bods, 2);
-}
-
-// Travelling left, the ray is turned back to the right at its entry; the inner ray points out of
-// the circle and the exit pass starts and ends at the entry point.
-TEST_F(OpticsStage, RayTravellingLeftTurnsBackAtEntry) {
-    const Tcircle& circle = addCircle(0, 0, 200);
-    const Tline& given = addRay(300, 100, -400, 0);
-    const Alive base;
-    refract(given, &circle);
-
-    const double delta = std::asin(0.5) - std::asin(0.5 / kN2);
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
-    for (std::size_t i : {1u, 2u}) {
-        EXPECT_NEAR(line(i).point->x, kS3, 1e-9) << i;
-        EXPECT_NEAR(line(i).point->y, 100.0, 1e-9) << i;
-        EXPECT_EQ(line(i).direction->dx, 50.0) << i;
-    }
-    EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(delta), 1e-9);  // about 6.98
-    EXPECT_NEAR(line(2).direction->dy, 0.0, 1e-9);
-    EXPECT_EQ(f.scene.CurrentVector, line(2).direction);
-    EXPECT_EQ(f.port.reports.size(), 2u);
-    expectSlotsEmpty();
-    EXPECT_EQ(Alive().since(base).bods, 2);
-    EXPECT_EQ(Alive().since(base).vectors, 3);
-}
-
-// A ray through two lenses: the second call takes the ray that the first left last in Lines.
-TEST_F(OpticsStage, TwoCallsOnTwoCircles) {
-    const Tcircle& a = addCircle(0, 0, 200);
-    const Tcircle& b = addCircle(400, 0, 80);
-    const Alive base;
-    refract(addRay(-300, 100, 400, 0), &a);
-    const Pt exitA{line(2).point->x, line(2).point->y};
-    refract(*f.scene.Lines.back(), &b);
-
-    ASSERT_EQ(f.scene.Lines.size(), 5u);
-    for (std::size_t i : {3u, 4u})
-        EXPECT_NEAR(std::hypot(line(i).point->x - 400, line(i).point->y), 80.0, 1e-6) << i;
-    EXPECT_LT(line(3).point->x, line(4).point->x);
-    EXPECT_EQ(f.scene.CurrentVector, line(4).direction);
-    EXPECT_EQ(f.port.reports.size(), 4u);
-    expectSlotsEmpty();
-    const Alive made = Alive().since(base);
-    EXPECT_EQ(made.bods, 4 + 1);     // four ray starts and the given ray's point
-    EXPECT_EQ(made.vectors, 5 + 1);  // four directions, the last normal, the given direction
-
-    // Each exit point carries its cross, and the second stretch leaves from the second exit.
-    const Pt exitB{line(4).point->x, line(4).point->y};
-    for (const Pt& p : {exitA, exitB}) {
-        EXPECT_EQ(pixel(f.canvas, col(p.x), row(p.y) - 1), kRed);
-        EXPECT_EQ(pixel(f.canvas, col(p.x), row(p.y) + 1), kRed);
-    }
-    const double slope = line(4).direction->dy / 50;
-    EXPECT_TRUE(nearInColumn(exitB.x + 25, exitB.y + 25 * slope, kRed));
-}
-
-// A vertical line cannot give its inclination: the division by zero ends the entry pass after
-// the piece to the boundary was drawn and before any ray was appended.
-TEST_F(OpticsStage, VerticalLineDividesByZero) {
-    const Tcircle& circle = addCircle(0, 0, 200);
-    const Tline& given = addRay(50, -300, 0, 5);
-    const Tvector* const current = f.scene.CurrentVector;
-    const Alive base;
-
-    EXPECT_THROW(refract(given, &circle), EZeroDivide);
-
-    EXPECT_EQ(f.scene.Lines.size(), 1u);
-    EXPECT_TRUE(f.port.reports.empty());
-    EXPECT_EQ(f.scene.CurrentVector, current);
-    expectSlotsEmpty();
-    const Alive left = Alive().since(base);
-    EXPECT_EQ(left.bods, 0);
-    EXPECT_EQ(left.vectors, 1);  // the normal in its slot
-    EXPECT_EQ(at(50, -250), kGreen);
-    EXPECT_EQ(at(50, -150), kBlack);
-}
-
-struct MissCase {
+struct ReflectCase {
     const char* name;
-    double x0, y0, dx, dy;
-    bool withCircle, fullLines;
-    std::optional<Pt> ahead, behind;  // world points that DrawLine colours (or not: behind)
+    Vec2 normal, direction;
+    double k;
+    double alpha, critical;
 };
+void PrintTo(const ReflectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class RefractionMiss : public OpticsStage, public ::testing::WithParamInterface<MissCase> {};
+class TotalReflectionTest : public ::testing::TestWithParam<ReflectCase> {};
 
-TEST_P(RefractionMiss, AppendsNothingAndDrawsTheLine) {
-    const MissCase& c = GetParam();
-    const Tcircle& circle = addCircle(0, 0, 200);
-    f.scene.FullLines = c.fullLines;
-    f.port.ShowStatus(QStringLiteral("earlier"), QStringLiteral("text"));
-    const Tline& given = addRay(c.x0, c.y0, c.dx, c.dy);
-    const Tvector* const current = f.scene.CurrentVector;
-    const QImage before = f.canvas.image().copy();
-    const Alive base;
-
-    EXPECT_EQ(refract(given, c.withCircle ? &circle : nullptr), RayEnd::Travels);
-
-    EXPECT_EQ(f.scene.Lines.size(), 1u);
-    EXPECT_EQ(f.scene.Lines.back().get(), &given);
-    EXPECT_EQ(f.port.reports.size(), 1u);  // only the earlier one
-    EXPECT_EQ(f.scene.CurrentVector, current);
-    EXPECT_EQ(f.scene.NormalVector, nullptr);
-    expectSlotsEmpty();
-    const Alive d = Alive().since(base);
-    EXPECT_EQ(d.bods, 0);
-    EXPECT_EQ(d.vectors, 0);
-    EXPECT_EQ(d.lines, 0);
-    if (c.ahead) {
-        EXPECT_EQ(at(c.ahead->x, c.ahead->y), kGreen);
-    }
-    if (c.behind) {
-        EXPECT_EQ(at(c.behind->x, c.behind->y), c.fullLines ? kGreen : kBlack);
-    }
-    if (!c.ahead && !c.behind) {
-        EXPECT_EQ(f.canvas.image(), before);
-    }
+TEST_P(TotalReflectionTest, GivesNoRefractedRay) {
+    const ReflectCase& c = GetParam();
+    const auto result = refractAtBoundary(c.normal, c.direction, c.k);
+    const TotallyReflected* t = std::get_if<TotallyReflected>(&result);
+    ASSERT_NE(t, nullptr) << "refracted";
+    EXPECT_NEAR(t->alpha, c.alpha, kAngleTol);
+    EXPECT_NEAR(t->critical, c.critical, kAngleTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refraction, RefractionMiss,
+    Refraction, TotalReflectionTest,
     ::testing::Values(
-        MissCase{"passes_above", -300, 300, 400, 0, true, false, Pt{480, 300}, Pt{-400, 300}},
-        MissCase{"passes_above_whole_line", -300, 300, 400, 0, true, true, Pt{480, 300},
-                 Pt{-400, 300}},
-        MissCase{"no_circle", -300, 100, 400, 0, false, false, Pt{100, 100}, Pt{-400, 100}},
-        MissCase{"zero_direction", -300, 100, 0, 0, true, false, std::nullopt, std::nullopt}),
+        // Glass (1.5) into air: sin 45 * 1.5 = 1.06; the critical angle is about 41.81 degrees.
+        ReflectCase{"glass_to_air_at_45", {-100, 100}, {400, 0}, 1.5, kPi / 4, std::asin(1 / 1.5)},
+        ReflectCase{"glass_to_air_grazing", {0, 1}, {400, 0}, 1.5, kPi / 2, std::asin(1 / 1.5)},
+        // Grazing with k above 1 by more than rounding.
+        ReflectCase{"grazing_beyond_rounding",
+                    {0, 1},
+                    {400, 0},
+                    1 + 1e-11,
+                    kPi / 2,
+                    std::asin(1 / (1 + 1e-11))}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every object made by the calls belongs to the scene and goes with it, exactly once.
-TEST(RefractionOwnership, SceneReleasesEverythingOnce) {
-    const Alive base;
-    {
-        StageFixture s;
-        s.scene.Circles.push_back(std::make_unique<Tcircle>(0, 0, 200));
-        s.scene.Circles.push_back(std::make_unique<Tcircle>(400, 0, 80));
-        for (double y : {100.0, -100.0, 0.0, 200.0, 300.0}) {
-            s.scene.Points.push_back(std::make_unique<Tbod>(-300, y, clLime, QStringLiteral("b")));
-            s.scene.Lines.push_back(std::make_unique<Tline>(s.scene.Points.back().get(),
-                                                            std::make_unique<Tvector>(400, 0)));
-            for (const auto& circle : s.scene.Circles)
-                RefractThroughCircle(s.stage, *s.scene.Lines.back(), circle.get());
-        }
-        EXPECT_GT(Alive().since(base).lines, 5);
-    }
-    const Alive d = Alive().since(base);
-    EXPECT_EQ(d.bods, 0);
-    EXPECT_EQ(d.vectors, 0);
-    EXPECT_EQ(d.lines, 0);
+// Two equal indices whose quotient rounds just above 1: at grazing incidence sin(alpha) k
+// exceeds 1 by rounding alone, and the ray passes on along the tangent.
+TEST(Refraction, AboveOneByRoundingStillRefracts) {
+    const double k = (0.1 * 3) / 0.3;
+    ASSERT_GT(std::sin(kPi / 2) * k, 1.0);
+    ASSERT_LT(std::sin(kPi / 2) * k, 1.0 + 1e-12);
+
+    const auto result = refractAtBoundary({0, 1}, {400, 0}, k);
+    const Refracted* r = std::get_if<Refracted>(&result);
+    ASSERT_NE(r, nullptr) << "totally reflected";
+    EXPECT_EQ(r->alpha, kPi / 2);
+    EXPECT_EQ(r->beta, kPi / 2);
+    EXPECT_EQ(r->direction.x, 50.0);
+    EXPECT_NEAR(r->direction.y, 0.0, kSlopeTol);
+}
+
+TEST(Refraction, VerticalDirectionIsDivisionByZero) {
+    EXPECT_THROW(refractAtBoundary({0, -200}, {0, 400}, 1 / kWater), EZeroDivide);
+    EXPECT_THROW(refractAtBoundary({-kS3, 100}, {0, -400}, 1 / kWater), EZeroDivide);
+}
+
+TEST(Refraction, ZeroVectorIsInvalidOperation) {
+    EXPECT_THROW(refractAtBoundary({-kS3, 100}, {0, 0}, 1 / kWater), EInvalidOp);
+    EXPECT_THROW(refractAtBoundary({0, 0}, {400, 0}, 1 / kWater), EInvalidOp);
 }
 
 }  // namespace
-}  // namespace lumera::test
+}  // namespace lumera::optics

@@ -2,7 +2,7 @@
 // the bitmap however far away the ends lie; the pen position; setPixel outside the bitmap.
 
 #include "canvasprobe.h"
-#include "testsupport.h"
+#include "pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the text cell's background, and the dirty rectangle that the view repaints.
 
 #include "canvasprobe.h"
-#include "testsupport.h"
+#include "pixels.h"
 
 #include <QFontMetrics>
 

@@ -41,13 +41,10 @@ void emptyScene(Scene& s) {
     s.Lines.clear();
     s.Circles.clear();
     s.CurrentVector = nullptr;
-    s.NormalVector.reset();
-    s.HitPoint1.reset();
-    s.HitPoint2.reset();
 }
 
 // The session's one reference stage serves every run; its scene is emptied before and after
-// each, so that none of its objects outlives the run (the window's object counts stay exact).
+// each, so that none of its objects outlives the run.
 template <typename Run>
 Outcome outcomeOf(StageFixture& f, const Scene& settings, Run&& run) {
     emptyScene(f.scene);
@@ -78,7 +75,7 @@ bool defaultIndices(const Scene& s) { return s.n1 == 1.0 && s.n2 == 1.33167; }
 }  // namespace
 
 QLineEdit* Session::edit(Field field) const {
-    const TForm1& f = *win_->form;
+    const Form& f = *win_->form;
     QLineEdit* const edits[kFields] = {f.EditBX, f.EditBY, f.EditVX, f.EditVY,
                                        f.EditCM, f.EditCN, f.EditCR};
     return edits[field];
@@ -87,7 +84,7 @@ QLineEdit* Session::edit(Field field) const {
 // ---- Demonstrations and the sweep --------------------------------------------------------
 
 void Session::demonstration(int which) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     static const char* const names[] = {"Bodovy bez krokovani", "Plosny bez krokovani",
                                         "Dvě čočky"};
     QPushButton* const buttons[] = {f.Button3, f.Button5, f.Button4};
@@ -139,7 +136,7 @@ void Session::demonstration(int which) {
 }
 
 void Session::sweepButton() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     begin(QStringLiteral("click \"Projet shora\""));
     const Snapshot before = snap();
     click(f.Button7);
@@ -160,13 +157,13 @@ void Session::deliverTick() {
 // What the next tick does, from the lower layers alone with a copy of the window's last circle
 // (the one that a tick after the first uses).
 Outcome Session::nextTick() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     const int k = f.sweep().Tag;
-    const Tcircle* last = f.scene().Circles.empty() ? nullptr : f.scene().Circles.back().get();
+    const Circle* last = f.scene().Circles.empty() ? nullptr : f.scene().Circles.back().get();
     Outcome ref = outcomeOf(reference(), f.scene(), [&](StageFixture& s, Outcome& o) {
-        if (last) s.scene.Circles.push_back(std::make_unique<Tcircle>(*last));
+        if (last) s.scene.Circles.push_back(std::make_unique<Circle>(*last));
         o.timer = SweepTimer{true, k};
-        SweepTick(s.stage, o.timer, s.port);
+        SweepTick(s.stage, o.timer);
     });
     if (last) --ref.circles;  // the copy is the window's circle, not the tick's
     return ref;
@@ -174,7 +171,7 @@ Outcome Session::nextTick() {
 
 // What a tick must have done to the scene, the sweep's state, the readout and the error box.
 void Session::expectTick(const Snapshot& before, const Outcome& tick) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     expectGrowth(before, tick.points, tick.lines, tick.circles);
     if (tick.error) {
         expectErrorBox(before, *tick.error);
@@ -192,7 +189,7 @@ void Session::expectTick(const Snapshot& before, const Outcome& tick) {
 }
 
 void Session::sweepTick() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     begin(QStringLiteral("sweep tick, step %1").arg(f.sweep().Tag));
     const Outcome tick = nextTick();
     const Snapshot before = snap();
@@ -207,7 +204,7 @@ void Session::sweepTick() {
 }
 
 void Session::trackBarKey() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     struct KeyStep {
         Qt::Key key;
         const char* name;
@@ -234,7 +231,7 @@ void Session::trackBarKey() {
 }
 
 void Session::trackBarSet() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     const int v = std::uniform_int_distribution<int>(0, 150)(rng_);
     begin(QStringLiteral("track bar to %1").arg(v));
     const Snapshot before = snap();
@@ -246,7 +243,7 @@ void Session::trackBarSet() {
 // ---- The menu ---------------------------------------------------------------------------
 
 void Session::menuCommand() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     struct Item {
         QAction* action;
         const char* name;
@@ -300,7 +297,7 @@ void Session::menuCommand() {
 
 // An index dialog answered with a hostile text, a good number, Cancel, or the offered text.
 void Session::indexDialog(bool first) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     Scene& s = f.scene();
     double& index = first ? s.n1 : s.n2;
     const double other = first ? s.n2 : s.n1;

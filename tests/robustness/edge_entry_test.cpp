@@ -179,7 +179,7 @@ TEST_P(EdgeDirection, VectorBeyondTheCanvasIntegersOverflowsAfterTheLineIsAppend
     EXPECT_EQ(errorCount(), 1);
     EXPECT_EQ(lastError(), EOverflow().message());
     ASSERT_EQ(w->scene().Lines.size(), 1u);
-    const Tline& line = *w->scene().Lines[0];
+    const Line& line = *w->scene().Lines[0];
     EXPECT_EQ(line.point, w->scene().Points[0].get());
     EXPECT_EQ(line.direction->dx, StrToFloat(QString::fromLatin1(row.dx)));
     EXPECT_EQ(line.direction->dy, StrToFloat(QString::fromLatin1(row.dy)));
@@ -230,8 +230,6 @@ TEST_P(EdgeRay, ArithmeticErrorEndsTheRefractionWithTheSceneWhole) {
     EXPECT_EQ(lastError(), row.message());
     ASSERT_EQ(w->scene().Lines.size(), 1u) << "no refracted ray before the failing step";
     EXPECT_EQ(w->scene().CurrentVector, w->scene().Lines[0]->direction);
-    EXPECT_FALSE(w->scene().HitPoint1);
-    EXPECT_FALSE(w->scene().HitPoint2);
     expectWindowStillWorks();
 }
 

@@ -81,7 +81,7 @@ void Session::showTab(int index) {
 }
 
 void Session::chooseTab(int index) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     const int previous = f.PageControl1->currentIndex();
     begin(QStringLiteral("choose tab %1").arg(index));
     const Snapshot before = snap();
@@ -95,7 +95,7 @@ void Session::chooseTab(int index) {
 }
 
 void Session::choosePoint() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(1);
     const int i = std::uniform_int_distribution<int>(-1, f.ComboBoxBody->count() - 1)(rng_);
     begin(QStringLiteral("choose point %1").arg(i));
@@ -106,7 +106,7 @@ void Session::choosePoint() {
 }
 
 void Session::chooseColour() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(0);
     const int i = std::uniform_int_distribution<int>(0, f.ColorBox1->count() - 1)(rng_);
     begin(QStringLiteral("choose colour %1").arg(f.ColorBox1->itemText(i)));
@@ -118,7 +118,7 @@ void Session::chooseColour() {
 // ---- The add buttons ---------------------------------------------------------------------
 
 void Session::addPoint() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(0);
     const Typed& x = fields_[BX];
     const Typed& y = fields_[BY];
@@ -138,7 +138,7 @@ void Session::addPoint() {
         expectReport(before, QStringLiteral("Přidání bodu"),
                      QStringLiteral("Bod byl přidán jako ") + name + QStringLiteral("."));
         if (failed()) return;
-        const Tbod& p = *f.scene().Points.back();
+        const Point& p = *f.scene().Points.back();
         SESSION_CHECK(p.x == *x.value && p.y == *y.value && p.color == f.selectedColor())
             << p.x << ", " << p.y;
         expectCross(p.x, p.y, p.color);
@@ -146,7 +146,7 @@ void Session::addPoint() {
 }
 
 void Session::addCircle() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(2);
     const Typed& m = fields_[CM];
     const Typed& n = fields_[CN];
@@ -174,7 +174,7 @@ void Session::addCircle() {
         expectReport(before, QStringLiteral("Přidání kružnice"),
                      QStringLiteral("Kružnice byla přidána jako číslo %1.").arg(before.circles));
         if (failed()) return;
-        const Tcircle& c = *f.scene().Circles.back();
+        const Circle& c = *f.scene().Circles.back();
         SESSION_CHECK(c.m == *m.value && c.n == *n.value && c.r == *r.value);
     }
 }
@@ -206,7 +206,7 @@ Direction judge(const Typed& vx, const Typed& vy) {
 }  // namespace
 
 void Session::addLine() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(1);
     const int chosen = f.ComboBoxBody->currentIndex();
     begin(QStringLiteral("click \"Přidej přímku\" through point %1 along %2, %3")
@@ -231,8 +231,8 @@ void Session::addLine() {
         // after the line has joined the scene whole.
         expectGrowth(before, 0, 1, 0);
         if (failed()) return;
-        const Tline& line = *s.Lines.back();
-        const Tbod& p = *s.Points[std::size_t(chosen)];
+        const Line& line = *s.Lines.back();
+        const Point& p = *s.Points[std::size_t(chosen)];
         SESSION_CHECK(line.point == &p && line.direction->dx == d.dx && line.direction->dy == d.dy &&
                       s.CurrentVector == line.direction);
         if (mapping::vector(p.x, p.y, d.dx, d.dy)) {
@@ -246,7 +246,7 @@ void Session::addLine() {
 }
 
 void Session::lomit() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(1);
     const int chosen = f.ComboBoxBody->currentIndex();
     begin(QStringLiteral("click \"lomit\" through point %1 along %2, %3")
@@ -268,13 +268,13 @@ void Session::lomit() {
         expectChyba(before, kZeroVector);
         SESSION_CHECK(s.CurrentVector == nullptr);
     } else {
-        const Tbod& p = *s.Points[std::size_t(chosen)];
+        const Point& p = *s.Points[std::size_t(chosen)];
         const std::size_t added = s.Lines.size() - before.lines;
         SESSION_CHECK(added >= 1 && added <= 3 && s.Points.size() == before.points &&
                       s.Circles.size() == before.circles)
             << added << " lines";
         if (failed()) return;
-        const Tline& line = *s.Lines[before.lines];
+        const Line& line = *s.Lines[before.lines];
         SESSION_CHECK(line.point == &p && line.direction->dx == d.dx && line.direction->dy == d.dy);
         SESSION_CHECK(win_->rec.tone->tones.size() == before.tones);
         if (!mapping::vector(p.x, p.y, d.dx, d.dy)) {
@@ -297,7 +297,7 @@ void Session::lomit() {
 // ---- The picks -------------------------------------------------------------------------
 
 void Session::armPick(bool point) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     showTab(point ? 0 : 2);
     QPushButton* button = point ? f.ButtonBodCursor : f.ButtonCircleCursor;
     bool& armed = point ? pointArmed_ : centreArmed_;
@@ -318,7 +318,7 @@ void Session::armPick(bool point) {
 }
 
 void Session::pressCanvas() {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     static const char* const names[] = {"left", "right", "middle"};
     const int b = std::uniform_int_distribution<int>(0, 2)(rng_);

@@ -19,10 +19,6 @@
 namespace lumera::test {
 
 namespace {
-std::array<long long, 4> aliveNow() {
-    return {LifeCount<Tbod>::alive(), LifeCount<Tline>::alive(), LifeCount<Tcircle>::alive(),
-            LifeCount<Tvector>::alive()};
-}
 bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 // How often the whole chooser is compared with the whole point list (the new items are
 // compared after every action).
@@ -38,7 +34,7 @@ SessionWindow::SessionWindow() {
         if (whileDialogOpen) whileDialogOpen();
         return ask(caption, prompt, text);
     };
-    form = std::make_unique<TForm1>(std::move(services));
+    form = std::make_unique<Form>(std::move(services));
 }
 
 void SessionWindow::openEntryPanel() {
@@ -86,7 +82,6 @@ void Session::run() {
 void Session::startEpisode() {
     ++episode_;
     log_.clear();
-    baseline_ = aliveNow();
     win_ = std::make_unique<SessionWindow>();
     win_->form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(win_->form.get()));
@@ -102,28 +97,19 @@ void Session::startEpisode() {
                   (*win_)->scene().Circles.empty());
 }
 
-// Every scene object goes when the window closes, exactly once: the scene classes' counters are
-// back where they were before the window was made.
+// Every scene object goes when the window closes, exactly once (the sanitizer build sees a leak
+// or a second release).
 void Session::endEpisode() {
     checkChooser(0);
     begin(QStringLiteral("close the window"));
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     const std::size_t objects = f.scene().Points.size() + f.scene().Lines.size() +
                                 f.scene().Circles.size();
     f.close();
     SESSION_CHECK(f.scene().Points.empty() && f.scene().Lines.empty() && f.scene().Circles.empty())
         << "after closing a window with " << objects << " objects";
     SESSION_CHECK(!f.Timer1->isActive());
-    const auto closed = aliveNow();
-    SESSION_CHECK(closed[0] == baseline_[0]) << "points alive: " << closed[0] - baseline_[0];
-    SESSION_CHECK(closed[1] == baseline_[1]) << "lines alive: " << closed[1] - baseline_[1];
-    SESSION_CHECK(closed[2] == baseline_[2]) << "circles alive: " << closed[2] - baseline_[2];
-    SESSION_CHECK(closed[3] - baseline_[3] <= 1)  // the normal may wait for the window
-        << "vectors alive after closing: " << closed[3] - baseline_[3];
     win_.reset();
-    const auto gone = aliveNow();
-    SESSION_CHECK(gone == baseline_) << "vectors alive after the window went: "
-                                     << gone[3] - baseline_[3];
 }
 
 void Session::act() {
@@ -190,7 +176,7 @@ void Session::act() {
 }
 
 Session::Snapshot Session::snap() const {
-    const TForm1& f = *win_->form;
+    const Form& f = *win_->form;
     const Scene& s = win_->form->scene();
     Snapshot b;
     b.points = s.Points.size();
@@ -231,7 +217,7 @@ void Session::begin(const QString& description) {
 
 // Item i of the chooser names element i of Points, and element i is "bod" + i.
 void Session::checkChooser(std::size_t from) {
-    const TForm1& f = *win_->form;
+    const Form& f = *win_->form;
     const auto& points = win_->form->scene().Points;
     SESSION_CHECK(std::size_t(f.ComboBoxBody->count()) == points.size())
         << f.ComboBoxBody->count() << " items for " << points.size() << " points";
@@ -245,7 +231,7 @@ void Session::checkChooser(std::size_t from) {
 }
 
 void Session::checkInvariants(const Snapshot& before) {
-    TForm1& f = *win_->form;
+    Form& f = *win_->form;
     const Scene& s = f.scene();
     // The lists only grow, and what they held stays where it was.
     SESSION_CHECK(s.Points.size() >= before.points && s.Lines.size() >= before.lines &&
@@ -266,14 +252,14 @@ void Session::checkInvariants(const Snapshot& before) {
     for (std::size_t i = before.points; i < s.Points.size(); ++i)
         SESSION_CHECK(std::isfinite(s.Points[i]->x) && std::isfinite(s.Points[i]->y)) << "point " << i;
     for (std::size_t i = before.lines; i < s.Lines.size(); ++i) {
-        const Tline& l = *s.Lines[i];
+        const Line& l = *s.Lines[i];
         SESSION_CHECK(l.point && l.direction && std::isfinite(l.point->x) &&
                       std::isfinite(l.point->y) && std::isfinite(l.direction->dx) &&
                       std::isfinite(l.direction->dy))
             << "line " << i;
     }
     for (std::size_t i = before.circles; i < s.Circles.size(); ++i) {
-        const Tcircle& c = *s.Circles[i];
+        const Circle& c = *s.Circles[i];
         SESSION_CHECK(std::isfinite(c.m) && std::isfinite(c.n) && c.r > 0 && std::isfinite(c.r))
             << "circle " << i;
     }
@@ -285,7 +271,6 @@ void Session::checkInvariants(const Snapshot& before) {
     // The settings and the scratch slots.
     SESSION_CHECK(std::isfinite(s.n1) && s.n1 >= 1.0) << "n1 = " << s.n1;
     SESSION_CHECK(std::isfinite(s.n2) && s.n2 >= 1.0) << "n2 = " << s.n2;
-    SESSION_CHECK(!s.HitPoint1 && !s.HitPoint2) << "an intersection point was left in a slot";
     if (s.CurrentVector) {
         bool found = false;
         for (auto it = s.Lines.rbegin(); it != s.Lines.rend() && !found; ++it)
@@ -344,7 +329,7 @@ void Session::expectNoErrorBox(const Snapshot& before) {
 
 // Nothing reported: the status line as it was, no tone, no error box.
 void Session::expectQuiet(const Snapshot& before) {
-    const TForm1& f = *win_->form;
+    const Form& f = *win_->form;
     SESSION_CHECK(f.StatusBar1->panelText(0) == before.title &&
                   f.StatusBar1->panelText(1) == before.message && f.StatusBar1->color() == before.colour)
         << "reported " << qPrintable(f.StatusBar1->panelText(0)) << " / "
@@ -354,7 +339,7 @@ void Session::expectQuiet(const Snapshot& before) {
 }
 
 void Session::expectReport(const Snapshot& before, const QString& title, const QString& message) {
-    const TForm1& f = *win_->form;
+    const Form& f = *win_->form;
     SESSION_CHECK(f.StatusBar1->panelText(0) == title && f.StatusBar1->panelText(1) == message)
         << "reported " << qPrintable(f.StatusBar1->panelText(0)) << " / "
         << qPrintable(f.StatusBar1->panelText(1)) << "; expected " << qPrintable(title) << " / "

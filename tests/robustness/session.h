@@ -33,9 +33,9 @@ namespace lumera::test {
 struct SessionWindow {
     Recorders rec;
     std::function<void()> whileDialogOpen;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Form> form;
     SessionWindow();
-    TForm1* operator->() const { return form.get(); }
+    Form* operator->() const { return form.get(); }
     // Shows and enables the entry panel and its controls, as Window::openEntryPanel does.
     void openEntryPanel();
 };
@@ -155,7 +155,6 @@ private:
     bool panelOpen_ = false;
     bool pointArmed_ = true, centreArmed_ = true;
     std::array<Typed, kFields> fields_;
-    std::array<long long, 4> baseline_{};
     Tally tally_;
     std::unique_ptr<StageFixture> reference_;  // the lower layers alone, to compare with
 };

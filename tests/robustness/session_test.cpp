@@ -78,12 +78,11 @@ TEST_F(RandomSession, DotLocale) { runSession(Notation::Dot); }
 
 TEST_F(RandomSession, CommaLocale) { runSession(Notation::Comma); }
 
-// Every object of a full scene goes exactly once when the window closes: demonstrations, a
+// Every object of a full scene goes exactly once when the window closes (the sanitizer build
+// sees a leak or a second release): demonstrations, a
 // sweep, entered points, circles and lines, refracted rays sharing start points, and an error
 // that ended a command half way.
 TEST(WindowLifetime, ClosingReleasesEverySceneObjectOnce) {
-    const long long points = LifeCount<Tbod>::alive(), lines = LifeCount<Tline>::alive(),
-                    circles = LifeCount<Tcircle>::alive(), vectors = LifeCount<Tvector>::alive();
     {
         Window w;
         w->show();
@@ -113,23 +112,15 @@ TEST(WindowLifetime, ClosingReleasesEverySceneObjectOnce) {
             w->scene().Points.size() + w->scene().Lines.size() + w->scene().Circles.size();
         EXPECT_GT(objects, 1000u);
         // Points alive: those of Points and the intersection points that start refracted rays.
-        std::set<const Tbod*> listed;
+        std::set<const Point*> listed;
         for (const auto& p : w->scene().Points) listed.insert(p.get());
         const auto own = std::count_if(w->scene().Lines.begin(), w->scene().Lines.end(),
                                        [&](const auto& l) { return !listed.count(l->point); });
         EXPECT_GT(own, 0);
-        EXPECT_EQ(LifeCount<Tbod>::alive() - points, (long long)(listed.size() + own));
-        // Vectors alive: every line's direction and the normal of the last refraction.
-        EXPECT_EQ(LifeCount<Tvector>::alive() - vectors,
-                  (long long)(w->scene().Lines.size() + (w->scene().NormalVector ? 1 : 0)));
         w->close();
         EXPECT_TRUE(w->scene().Points.empty() && w->scene().Lines.empty() &&
                     w->scene().Circles.empty());
-        EXPECT_EQ(LifeCount<Tbod>::alive(), points);
-        EXPECT_EQ(LifeCount<Tline>::alive(), lines);
-        EXPECT_EQ(LifeCount<Tcircle>::alive(), circles);
     }
-    EXPECT_EQ(LifeCount<Tvector>::alive(), vectors) << "the normal goes with the scene";
 }
 
 }  // namespace

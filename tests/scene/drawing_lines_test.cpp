@@ -4,7 +4,7 @@
 #include "canvasprobe.h"
 #include "drawing.h"
 #include "errors.h"
-#include "testsupport.h"
+#include "stage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ class DrawLineCase : public ::testing::TestWithParam<LineCase> {};
 TEST_P(DrawLineCase, DrawsTheClippedLineBetweenTheMappedEnds) {
     const LineCase& c = GetParam();
     Canvas canvas(1018, 720);
-    Tbod point(c.px, c.py, clRed, QStringLiteral("bod0"));
-    const Tline line(&point, std::make_unique<Tvector>(c.dx, c.dy));
+    Point point(c.px, c.py, clRed, QStringLiteral("bod0"));
+    const Line line(&point, std::make_unique<Vector>(c.dx, c.dy));
     DrawLine(canvas, line, c.fullLines);
     EXPECT_EQ(pixelsOf(canvas, kRed), referenceLine(c.fromX, c.fromY, c.toX, c.toY, kBitmap));
     EXPECT_EQ(canvas.penX(), c.toX);
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawLineCase, ::testing::ValuesIn(kLines),
 
 TEST(DrawLine, HalfLineLeavesOutItsPointAndMarksNothingThere) {
     Canvas canvas(1018, 720);
-    Tbod point(-450, 0, clRed, QStringLiteral("bod0"));
-    DrawLine(canvas, Tline(&point, std::make_unique<Tvector>(100, 0)), false);
+    Point point(-450, 0, clRed, QStringLiteral("bod0"));
+    DrawLine(canvas, Line(&point, std::make_unique<Vector>(100, 0)), false);
     EXPECT_NE(pixel(canvas, 59, 360), kRed);
     EXPECT_EQ(pixel(canvas, 60, 360), kRed);
     EXPECT_EQ(pixel(canvas, 1017, 360), kRed);
@@ -70,8 +70,8 @@ TEST(DrawLine, HalfLineLeavesOutItsPointAndMarksNothingThere) {
 
 TEST(DrawLine, StageReadsFullLinesFromTheScene) {
     StageFixture f;
-    f.scene.Points.push_back(std::make_unique<Tbod>(-450, 0, clRed, QStringLiteral("bod0")));
-    const Tline line(f.scene.Points[0].get(), std::make_unique<Tvector>(100, 0));
+    f.scene.Points.push_back(std::make_unique<Point>(-450, 0, clRed, QStringLiteral("bod0")));
+    const Line line(f.scene.Points[0].get(), std::make_unique<Vector>(100, 0));
     DrawLine(f.stage, line);
     EXPECT_NE(pixel(f.canvas, 20, 360), kRed);
     f.scene.FullLines = true;
@@ -107,8 +107,8 @@ class DrawLineHuge : public ::testing::TestWithParam<HugeCase> {};
 TEST_P(DrawLineHuge, DrawsTheClippedLineWithoutRaising) {
     const HugeCase& c = GetParam();
     Canvas canvas(1018, 720);
-    Tbod origin(0, 0, clRed, QStringLiteral("bod0"));
-    const Tline line(&origin, std::make_unique<Tvector>(c.dx, c.dy));
+    Point origin(0, 0, clRed, QStringLiteral("bod0"));
+    const Line line(&origin, std::make_unique<Vector>(c.dx, c.dy));
     ASSERT_NO_THROW(DrawLine(canvas, line, c.fullLines));
     PixelSet want;
     for (int i = 0; i < c.count; ++i)
@@ -122,16 +122,16 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawLineHuge, ::testing::ValuesIn(kHuge),
 TEST(DrawLine, PointBeyondTheIntegersRaisesOverflowAndDrawsNothing) {
     Canvas canvas(1018, 720);
     const QImage blank = canvas.image();
-    Tbod far(1e10, 0, clRed, QStringLiteral("bod0"));
-    EXPECT_THROW(DrawLine(canvas, Tline(&far, std::make_unique<Tvector>(1, 0)), false), EOverflow);
+    Point far(1e10, 0, clRed, QStringLiteral("bod0"));
+    EXPECT_THROW(DrawLine(canvas, Line(&far, std::make_unique<Vector>(1, 0)), false), EOverflow);
     EXPECT_EQ(canvas.image(), blank);
 }
 
 TEST(DrawVector, DrawsAtItsOwnLengthThenThePoint) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
-    const Tbod source(-450, 0, clRed, QStringLiteral("bod0"));
-    DrawVector(canvas, Tvector(100, 4), source);
+    const Point source(-450, 0, clRed, QStringLiteral("bod0"));
+    DrawVector(canvas, Vector(100, 4), source);
     PixelSet want = referenceLine(59, 360, 159, 356, kBitmap);
     for (const Pixel& p : {Pixel{60, 360}, Pixel{58, 360}, Pixel{59, 361}, Pixel{59, 359}})
         want.insert(p);
@@ -147,14 +147,14 @@ TEST(DrawVector, DrawsAtItsOwnLengthThenThePoint) {
 TEST(DrawVector, RoundsPointAndVectorEachByItself) {
     // Round(0.5) + Round(4.5) = 4, where Round(0.5 + 4.5) would be 5.
     Canvas canvas(1018, 720);
-    DrawVector(canvas, Tvector(4.5, 0), Tbod(0.5, 0, clRed, QString()));
+    DrawVector(canvas, Vector(4.5, 0), Point(0.5, 0, clRed, QString()));
     EXPECT_EQ(pixel(canvas, 512, 360), kRed);
     EXPECT_NE(pixel(canvas, 513, 360), kRed);
 }
 
 TEST(DrawSegment, TakesTheColourOfItsFirstPoint) {
     Canvas canvas(1018, 720);
-    const Tbod a(-100, 50, clRed, QStringLiteral("p1")), b(100, -20, clBlue, QStringLiteral("p2"));
+    const Point a(-100, 50, clRed, QStringLiteral("p1")), b(100, -20, clBlue, QStringLiteral("p2"));
     DrawSegment(canvas, a, b);
     EXPECT_EQ(pixelsOf(canvas, kRed), referenceLine(409, 310, 609, 380, kBitmap));
     EXPECT_TRUE(pixelsOf(canvas, drawn(clBlue)).empty());
@@ -184,7 +184,7 @@ TEST_P(DrawCircleCase, OutlineFillsItsBoxAndClearLeavesTheInside) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
     const QImage before = canvas.image();
-    DrawCircle(canvas, Tcircle(c.m, c.n, c.r), bsClear);
+    DrawCircle(canvas, Circle(c.m, c.n, c.r), bsClear);
     const PixelSet sky = pixelsOf(canvas, drawn(clSkyBlue));
     EXPECT_EQ(boundingRect(sky), c.outline);
     EXPECT_EQ(changedPixels(before, canvas.image()), sky) << "bsClear draws the outline alone";
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawCircleCase, ::testing::ValuesIn(kCircles),
 TEST(DrawCircle, HatchKeepsThePixelsBetweenItsLines) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
-    DrawCircle(canvas, Tcircle(0, 0, 200), bsVertical);
+    DrawCircle(canvas, Circle(0, 0, 200), bsVertical);
     const unsigned sky = drawn(clSkyBlue), face = drawn(clBtnFace);
     int hatched = 0, black = 0, axis = 0;
     for (int x = 320; x < 700; ++x) {
@@ -214,11 +214,11 @@ TEST(DrawCircle, StageReadsTheHatchFromTheScene) {
     StageFixture f;
     ResetCanvas(f.canvas);
     f.scene.HatchStyle = bsClear;
-    DrawCircle(f.stage, Tcircle(0, 0, 200));
+    DrawCircle(f.stage, Circle(0, 0, 200));
     EXPECT_EQ(f.canvas.brushStyle, bsClear);
     EXPECT_EQ(pixel(f.canvas, 400, 300), 0u);
     f.scene.HatchStyle = bsHorizontal;
-    DrawCircle(f.stage, Tcircle(0, 0, 200));
+    DrawCircle(f.stage, Circle(0, 0, 200));
     EXPECT_EQ(f.canvas.brushStyle, bsHorizontal);
 }
 
@@ -228,7 +228,7 @@ class DrawCircleAround : public ::testing::TestWithParam<double> {};
 TEST_P(DrawCircleAround, HatchesTheWholeCanvas) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
-    ASSERT_NO_THROW(DrawCircle(canvas, Tcircle(0, 0, GetParam()), bsVertical));
+    ASSERT_NO_THROW(DrawCircle(canvas, Circle(0, 0, GetParam()), bsVertical));
     const unsigned sky = drawn(clSkyBlue);
     int hatchedColumns = 0;
     for (int x = 0; x < 1018; ++x) {
@@ -250,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawCircleAround,
 
 TEST(DrawCircle, RadiusBeyondTheIntegersRaisesOverflow) {
     Canvas canvas(1018, 720);
-    EXPECT_THROW(DrawCircle(canvas, Tcircle(0, 0, 3e9), bsVertical), EOverflow);
-    EXPECT_THROW(DrawCircle(canvas, Tcircle(0, 0, 2147483400.0), bsVertical), EOverflow);
-    EXPECT_THROW(DrawCircle(canvas, Tcircle(-2147483500.0, 0, 1000), bsVertical), EOverflow);
+    EXPECT_THROW(DrawCircle(canvas, Circle(0, 0, 3e9), bsVertical), EOverflow);
+    EXPECT_THROW(DrawCircle(canvas, Circle(0, 0, 2147483400.0), bsVertical), EOverflow);
+    EXPECT_THROW(DrawCircle(canvas, Circle(-2147483500.0, 0, 1000), bsVertical), EOverflow);
 }
 
 }  // namespace

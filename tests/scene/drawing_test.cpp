@@ -5,7 +5,7 @@
 #include "canvasprobe.h"
 #include "drawing.h"
 #include "errors.h"
-#include "testsupport.h"
+#include "stage.h"
 
 #include <QFontMetrics>
 
@@ -64,8 +64,8 @@ TEST(ResetCanvas, GivesTheSamePictureEveryTime) {
     ResetCanvas(canvas);
     EXPECT_EQ(canvas.image(), first);
 
-    DrawCircle(canvas, Tcircle(0, 0, 200), bsVertical);
-    DrawBod(canvas, Tbod(-450, 0, clRed, QStringLiteral("bod0")));
+    DrawCircle(canvas, Circle(0, 0, 200), bsVertical);
+    DrawBod(canvas, Point(-450, 0, clRed, QStringLiteral("bod0")));
     canvas.penColor = clYellow;
     ResetCanvas(canvas);
     EXPECT_EQ(canvas.image(), first);
@@ -75,7 +75,7 @@ TEST(DrawBod, SetsTheFivePixelsOfTheCrossAndPutsTheLabelBelowRight) {
     Canvas canvas(1018, 720);
     canvas.brushColor = clBlue;  // a solid brush shows the label's cell
     const QImage blank = canvas.image();
-    DrawBod(canvas, Tbod(0, 0, clRed, QStringLiteral("bod0")));
+    DrawBod(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
     for (const QPoint p : {QPoint(509, 360), QPoint(510, 360), QPoint(508, 360), QPoint(509, 361),
                            QPoint(509, 359)})
         EXPECT_EQ(pixel(canvas, p.x(), p.y()), kRed) << p.x() << "," << p.y();
@@ -122,7 +122,7 @@ TEST_P(DrawBodAt, CentresTheCrossOnTheRoundedPixel) {
     Canvas canvas(1018, 720);
     EXPECT_EQ(ToScreenX(canvas, c.x), c.column);
     EXPECT_EQ(ToScreenY(canvas, c.y), c.row);
-    DrawBod(canvas, Tbod(c.x, c.y, clRed, QStringLiteral("b")));
+    DrawBod(canvas, Point(c.x, c.y, clRed, QStringLiteral("b")));
     EXPECT_EQ(pixel(canvas, c.column, c.row), kRed);
     // Only the cross's middle column has pixels above and below the middle row.
     if (c.row > 0) {
@@ -168,7 +168,7 @@ TEST_P(DrawBodOff, DrawsNothing) {
     Canvas canvas(1018, 720);
     canvas.brushColor = clBlue;  // a solid brush: the label's cell would show
     const QImage blank = canvas.image();
-    ASSERT_NO_THROW(DrawBod(canvas, Tbod(GetParam().x, GetParam().y, clRed, QStringLiteral("bod1"))));
+    ASSERT_NO_THROW(DrawBod(canvas, Point(GetParam().x, GetParam().y, clRed, QStringLiteral("bod1"))));
     const PixelSet changed = changedPixels(blank, canvas.image());
     EXPECT_TRUE(changed.empty()) << changed.size() << " pixels changed, within "
                                  << boundingRect(changed).x() << "," << boundingRect(changed).y()
@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawBodOff, ::testing::ValuesIn(kOffCanvas),
 TEST(DrawBod, BeyondTheIntegersRaisesOverflowBeforeDrawing) {
     Canvas canvas(1018, 720);
     const QImage blank = canvas.image();
-    EXPECT_THROW(DrawBod(canvas, Tbod(1e10, 0, clRed, QStringLiteral("bod5"))), EOverflow);
-    EXPECT_THROW(DrawBod(canvas, Tbod(0, -2147483288.0, clRed, QStringLiteral("bod6"))), EOverflow);
+    EXPECT_THROW(DrawBod(canvas, Point(1e10, 0, clRed, QStringLiteral("bod5"))), EOverflow);
+    EXPECT_THROW(DrawBod(canvas, Point(0, -2147483288.0, clRed, QStringLiteral("bod6"))), EOverflow);
     EXPECT_EQ(canvas.image(), blank);
 }
 
@@ -204,10 +204,10 @@ TEST(Mapping, BeyondThe32BitCoordinatesRaisesOverflow) {
 PixelSet blueInLabelCell(bool afterCircle) {
     Canvas canvas(1018, 720);
     ResetCanvas(canvas);
-    if (afterCircle) DrawCircle(canvas, Tcircle(-300, 200, 50), bsVertical);
+    if (afterCircle) DrawCircle(canvas, Circle(-300, 200, 50), bsVertical);
     for (int row = 364; row < 376; ++row)
-        DrawSegment(canvas, Tbod(-20, 360 - row, clBlue, QString()), Tbod(120, 360 - row, clBlue, QString()));
-    DrawBod(canvas, Tbod(0, 0, clRed, QStringLiteral("bod0")));
+        DrawSegment(canvas, Point(-20, 360 - row, clBlue, QString()), Point(120, 360 - row, clBlue, QString()));
+    DrawBod(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
     PixelSet inCell;
     const QRect cell = labelCell(canvas, {513, 364}, QStringLiteral("bod0"));
     for (const auto& p : pixelsOf(canvas, kBlue))
@@ -230,7 +230,7 @@ TEST(DrawAxes, LabelsAfterACircleHaveNoBackground) {
     DrawAxes(canvas);
     EXPECT_EQ(pixel(canvas, 998, 340), kBlue) << "solid brush: the cell is filled";
     Canvas hatched(1018, 720);
-    DrawCircle(hatched, Tcircle(-300, 200, 50), bsFDiagonal);
+    DrawCircle(hatched, Circle(-300, 200, 50), bsFDiagonal);
     DrawAxes(hatched);
     const QRect cell = labelCell(hatched, {998, 340}, QStringLiteral("x"));
     int white = 0;
@@ -253,9 +253,9 @@ struct StateCase {
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
-const Tbod kRedPoint(-450, 0, clRed, QStringLiteral("bod0"));
-const Tbod kYellowPoint(100, 50, clYellow, QStringLiteral("bod1"));
-const Tvector kAlong(100, 4);
+const Point kRedPoint(-450, 0, clRed, QStringLiteral("bod0"));
+const Point kYellowPoint(100, 50, clYellow, QStringLiteral("bod1"));
+const Vector kAlong(100, 4);
 constexpr TColor kPen = clLime, kBrush = clPurple, kFont = clTeal;
 constexpr TBrushStyle kStyle = bsCross;
 
@@ -268,13 +268,13 @@ const StateCase kStates[] = {
      kBrush, kStyle, clRed},
     {"DrawLineSetsThePen",
      [](Canvas& c) {
-         Tbod p = kYellowPoint;
-         DrawLine(c, Tline(&p, std::make_unique<Tvector>(1, 1)), true);
+         Point p = kYellowPoint;
+         DrawLine(c, Line(&p, std::make_unique<Vector>(1, 1)), true);
      },
      clYellow, kBrush, kStyle, kFont},
-    {"DrawCircleSetsPenAndBrush", [](Canvas& c) { DrawCircle(c, Tcircle(0, 0, 200), bsFDiagonal); },
+    {"DrawCircleSetsPenAndBrush", [](Canvas& c) { DrawCircle(c, Circle(0, 0, 200), bsFDiagonal); },
      clSkyBlue, clSkyBlue, bsFDiagonal, kFont},
-    {"DrawCircleClear", [](Canvas& c) { DrawCircle(c, Tcircle(0, 0, 200), bsClear); }, clSkyBlue,
+    {"DrawCircleClear", [](Canvas& c) { DrawCircle(c, Circle(0, 0, 200), bsClear); }, clSkyBlue,
      clSkyBlue, bsClear, kFont},
     {"DrawAxesSetsPenAndFont", [](Canvas& c) { DrawAxes(c); }, clBtnFace, kBrush, kStyle, clBtnFace},
     {"ResetCanvasLeavesSolidBlack", [](Canvas& c) { ResetCanvas(c); }, clBtnFace, clBlack, bsSolid,

@@ -1,6 +1,18 @@
 #include "testsupport.h"
 
+#include "canvasview.h"
+#include "statusline.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -38,7 +50,65 @@ Services Recorders::services() const {
     return s;
 }
 
-Window::Window() : form(std::make_unique<TForm1>(rec.services())) {}
+template <typename T>
+T* Form::named(const char* objectName) const {
+    T* found = findChild<T*>(QLatin1String(objectName));
+    if (!found) ADD_FAILURE() << "the window has no " << objectName;
+    return found;
+}
+
+Form::Form(Services services) : MainWindow(std::move(services)) {
+    platno = named<CanvasView>("platno");
+    Label12 = named<QLabel>("Label12");
+    Memo1 = named<QPlainTextEdit>("Memo1");
+    Button7 = named<QPushButton>("Button7");
+    Button3 = named<QPushButton>("Button3");
+    Button5 = named<QPushButton>("Button5");
+    Button4 = named<QPushButton>("Button4");
+    TrackBar1 = named<QSlider>("TrackBar1");
+    PageControl1 = named<QTabWidget>("PageControl1");
+    TabSheet1 = named<QWidget>("TabSheet1");
+    TabSheet2 = named<QWidget>("TabSheet2");
+    TabSheet3 = named<QWidget>("TabSheet3");
+    EditBX = named<QLineEdit>("EditBX");
+    EditBY = named<QLineEdit>("EditBY");
+    ColorBox1 = named<QComboBox>("ColorBox1");
+    ButtonBodCursor = named<QPushButton>("ButtonBodCursor");
+    ButtonBodAdd = named<QPushButton>("ButtonBodAdd");
+    EditVX = named<QLineEdit>("EditVX");
+    EditVY = named<QLineEdit>("EditVY");
+    ComboBoxBody = named<QComboBox>("ComboBoxBody");
+    ButtonLineAdd = named<QPushButton>("ButtonLineAdd");
+    Button2 = named<QPushButton>("Button2");
+    EditCM = named<QLineEdit>("EditCM");
+    EditCN = named<QLineEdit>("EditCN");
+    EditCR = named<QLineEdit>("EditCR");
+    ButtonCircleCursor = named<QPushButton>("ButtonCircleCursor");
+    ButtonCircleAdd = named<QPushButton>("ButtonCircleAdd");
+    StatusBar1 = named<StatusLine>("StatusBar1");
+    Timer1 = named<QTimer>("Timer1");
+    Vykreslit1 = named<QMenu>("Vykreslit1");
+    Objekty1 = named<QMenu>("Objekty1");
+    Nastaven1 = named<QMenu>("Nastaven1");
+    Pmky2 = named<QMenu>("Pmky2");
+    rafy1 = named<QMenu>("rafy1");
+    Souadnicovosy1 = named<QAction>("Souadnicovosy1");
+    Resetpltna1 = named<QAction>("Resetpltna1");
+    Body1 = named<QAction>("Body1");
+    Pmky1 = named<QAction>("Pmky1");
+    Krunice1 = named<QAction>("Krunice1");
+    Ve1 = named<QAction>("Ve1");
+    Cel1 = named<QAction>("Cel1");
+    Polo1 = named<QAction>("Polo1");
+    Svisl1 = named<QAction>("Svisl1");
+    Vodorovn1 = named<QAction>("Vodorovn1");
+    Diagonln1 = named<QAction>("Diagonln1");
+    dn1 = named<QAction>("dn1");
+    Indexlomun21 = named<QAction>("Indexlomun21");
+    Indexlomun11 = named<QAction>("Indexlomun11");
+}
+
+Window::Window() : form(std::make_unique<Form>(rec.services())) {}
 
 void Window::openEntryPanel() {
     form->PageControl1->setVisible(true);
@@ -50,17 +120,4 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 void choose(QAction* action) { action->trigger(); }
 
-unsigned pixel(const Canvas& canvas, int x, int y) {
-    return canvas.image().pixel(x, y) & 0xFFFFFFu;
-}
-
-unsigned drawn(TColor c) { return resolveColor(c).rgb() & 0xFFFFFFu; }
-
 }  // namespace lumera::test
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

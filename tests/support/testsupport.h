@@ -1,11 +1,9 @@
 #pragma once
-// Shared test support: recorders for the window's services and for the lower layers' port,
-// a stage on its own canvas, and the window built with recorders in place of the real services.
+// Test support for the window: recorders for its services, and the window built with them in
+// place of the real services.
 
-#include "UnitForm.h"
-#include "canvas.h"
-#include "scene.h"
-#include "sweep.h"
+#include "mainwindow.h"
+#include "stage.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,35 +44,51 @@ struct Recorders {
     Services services() const;
 };
 
-// A port that records every report, the chooser's items and the readout lines.
-struct RecordingPort : Port, Readout {
-    struct Report {
-        QString title, message;
-    };
-    std::vector<Report> reports;
-    QStringList pointNames;
-    QStringList readout;
-    void ShowStatus(const QString& title, const QString& message) override {
-        reports.push_back({title, message});
-    }
-    void addPointName(const QString& name) override { pointNames << name; }
-    void addLine(const QString& line) override { readout << line; }
-};
+// The window as the program makes it, with its controls, menu items and timer found by their
+// classic names (their objectNames), and its handlers under the names of those controls.
+struct Form : MainWindow {
+    explicit Form(Services services);
 
-// A scene on a standard 1018 x 720 canvas, reporting to a recorder.
-struct StageFixture {
-    Scene scene;
-    Canvas canvas{1018, 720};
-    RecordingPort port;
-    Stage stage{scene, canvas, port};
+    CanvasView* platno;
+    QLabel* Label12;
+    QPlainTextEdit* Memo1;
+    QPushButton *Button7, *Button3, *Button5, *Button4;
+    QSlider* TrackBar1;
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3;
+    QLineEdit *EditBX, *EditBY;
+    QComboBox* ColorBox1;
+    QPushButton *ButtonBodCursor, *ButtonBodAdd;
+    QLineEdit *EditVX, *EditVY;
+    QComboBox* ComboBoxBody;
+    QPushButton *ButtonLineAdd, *Button2;
+    QLineEdit *EditCM, *EditCN, *EditCR;
+    QPushButton *ButtonCircleCursor, *ButtonCircleAdd;
+    StatusLine* StatusBar1;
+    QTimer* Timer1;
+    QMenu *Vykreslit1, *Objekty1, *Nastaven1, *Pmky2, *rafy1;
+    QAction *Souadnicovosy1, *Resetpltna1, *Body1, *Pmky1, *Krunice1, *Ve1, *Cel1, *Polo1,
+        *Svisl1, *Vodorovn1, *Diagonln1, *dn1, *Indexlomun21, *Indexlomun11;
+
+    TColor selectedColor() const { return selectedPointColor(); }
+    // Handlers called directly, as the controls and the timer call them but without the guard:
+    // an error escapes to the test.
+    void Timer1Timer() { onSweepTick(); }
+    void Button7Click() { onSweepClicked(); }
+    void Button5Click() { onParallelBeamClicked(); }
+    void Button3Click() { onPointSourceClicked(); }
+
+private:
+    template <typename T>
+    T* named(const char* objectName) const;
 };
 
 // The window as the program makes it, with recorders for its services.
 struct Window {
     Recorders rec;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Form> form;
     Window();
-    TForm1* operator->() const { return form.get(); }
+    Form* operator->() const { return form.get(); }
     // Shows and enables the entry panel and its controls, which the window starts without.
     void openEntryPanel();
 };
@@ -84,9 +98,5 @@ void click(QWidget* widget);
 // Triggers a menu item the way the menu does (the application's event path included).
 void choose(QAction* action);
 
-// The colour of the canvas pixel (x, y), as 0xRRGGBB.
-unsigned pixel(const Canvas& canvas, int x, int y);
-// The colour a TColor is drawn in, as 0xRRGGBB.
-unsigned drawn(TColor c);
 
 }  // namespace lumera::test

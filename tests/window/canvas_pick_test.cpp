@@ -11,11 +11,11 @@ const QString kPointHint = u"Zvolte barvu bodu a potvrďte. Změnu provedete op�
 const QString kCentreHint = u"Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem "
                             u"tlačítka \"zadat kurzorem\"."_s;
 
-QStringList fields(const TForm1& f) {
+QStringList fields(const Form& f) {
     return {f.EditBX->text(), f.EditBY->text(), f.EditCM->text(), f.EditCN->text()};
 }
 
-Qt::CursorShape cursor(const TForm1& f) { return f.platno->cursor().shape(); }
+Qt::CursorShape cursor(const Form& f) { return f.platno->cursor().shape(); }
 
 // The window as it starts, panel hidden: both picks are armed, the cursor is the arrow.
 using WindowStartPick = ShownWindow;

@@ -14,8 +14,8 @@ struct FailureRow {
     int points;          // entered first
     bool select;         // point 0 chosen in ComboBoxBody
     bool priorLine;      // a line entered first, so that CurrentVector refers to something
-    void (*prepare)(TForm1&);
-    void (*act)(TForm1&);
+    void (*prepare)(Form&);
+    void (*act)(Form&);
     const char16_t* title = nullptr;  // nullptr: no report at all
     const char16_t* message = nullptr;
     Box box = Box::None;
@@ -25,27 +25,27 @@ struct FailureRow {
 
 void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
 
-void point(TForm1& f, const char16_t* x, const char16_t* y) {
+void point(Form& f, const char16_t* x, const char16_t* y) {
     showTab(f, 0);
     type(f.EditBX, QString::fromUtf16(x));
     type(f.EditBY, QString::fromUtf16(y));
 }
-void circle(TForm1& f, const char16_t* m, const char16_t* n, const char16_t* r) {
+void circle(Form& f, const char16_t* m, const char16_t* n, const char16_t* r) {
     showTab(f, 2);
     type(f.EditCM, QString::fromUtf16(m));
     type(f.EditCN, QString::fromUtf16(n));
     type(f.EditCR, QString::fromUtf16(r));
 }
-void direction(TForm1& f, const char16_t* dx, const char16_t* dy) {
+void direction(Form& f, const char16_t* dx, const char16_t* dy) {
     prepareLine(f, QString::fromUtf16(dx), QString::fromUtf16(dy), -1);
 }
 
-void addPoint(TForm1& f) { click(f.ButtonBodAdd); }
-void addCircle(TForm1& f) { click(f.ButtonCircleAdd); }
-void addLine(TForm1& f) { click(f.ButtonLineAdd); }
-void refract(TForm1& f) { click(f.Button2); }
-void lineTab(TForm1& f) { showTab(f, 1); }
-void nothing(TForm1&) {}
+void addPoint(Form& f) { click(f.ButtonBodAdd); }
+void addCircle(Form& f) { click(f.ButtonCircleAdd); }
+void addLine(Form& f) { click(f.ButtonLineAdd); }
+void refract(Form& f) { click(f.Button2); }
+void lineTab(Form& f) { showTab(f, 1); }
+void nothing(Form&) {}
 
 constexpr const char16_t* kChyba = u"Chyba!";
 constexpr const char16_t* kNumber = u"Zadejte reálné číslo.";
@@ -53,7 +53,7 @@ constexpr const char16_t* kNumbers = u"Zadejte reálná čísla.";
 constexpr const char16_t* kPositive = u"Zadejte kladný poloměr.";
 constexpr const char16_t* kZero = u"Zadejte nenulový směrový vektor.";
 
-#define PREP(...) [](TForm1& f) { __VA_ARGS__; }
+#define PREP(...) [](Form& f) { __VA_ARGS__; }
 
 const FailureRow kFailures[] = {
     {"PointXLetters", 0, false, false, PREP(point(f, u"abc", u"5")), addPoint, kChyba, kNumber},
@@ -110,7 +110,7 @@ class WindowEntryFailure : public PanelWindow, public ::testing::WithParamInterf
 
 TEST_P(WindowEntryFailure, IsReportedAndChangesNothing) {
     const FailureRow& row = GetParam();
-    TForm1& f = *w.form;
+    Form& f = *w.form;
     for (int i = 0; i < row.points; ++i) enterPoint(f, QString::number(10 * i), u"20"_s);
     if (row.priorLine) {
         prepareLine(f, u"5"_s, u"5"_s, 0);
@@ -130,7 +130,7 @@ TEST_P(WindowEntryFailure, IsReportedAndChangesNothing) {
     const Scene& s = w->scene();
     const std::size_t points = s.Points.size(), lines = s.Lines.size(), circles = s.Circles.size();
     const int items = f.ComboBoxBody->count();
-    const Tvector* current = s.CurrentVector;
+    const Vector* current = s.CurrentVector;
     const QImage canvas = w->canvas().image();
     const StatusState before = status(f);
     const std::size_t tones = w.rec.tone->tones.size();

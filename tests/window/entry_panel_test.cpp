@@ -14,7 +14,7 @@ TEST_F(WindowEntry, FirstPointIsBod0InTheDefaultYellow) {
     enterPoint(*w.form, u"10"_s, u"-20"_s);
     const Scene& s = w->scene();
     ASSERT_EQ(s.Points.size(), 1u);
-    const Tbod& p = *s.Points[0];
+    const Point& p = *s.Points[0];
     EXPECT_EQ(p.name, u"bod0"_s);
     EXPECT_EQ(p.x, 10.0);
     EXPECT_EQ(p.y, -20.0);
@@ -45,16 +45,16 @@ TEST_F(WindowEntry, PointTakesTheColourChosenInTheColourBox) {
 // After a demonstration the names go on from the points it added.
 struct Demonstration {
     const char* name;
-    QPushButton* TForm1::*button;
+    QPushButton* Form::*button;
     int points, circles, lines;  // lines: -1 where the count is the demonstration's business
 };
 
 void PrintTo(const Demonstration& d, std::ostream* os) { *os << d.name; }
 
 const Demonstration kDemonstrations[] = {
-    {"PointSource", &TForm1::Button3, 1, 1, 45},
-    {"ParallelBeam", &TForm1::Button5, 81, 1, -1},
-    {"TwoLenses", &TForm1::Button4, 61, 2, -1},
+    {"PointSource", &Form::Button3, 1, 1, 45},
+    {"ParallelBeam", &Form::Button5, 81, 1, -1},
+    {"TwoLenses", &Form::Button4, 61, 2, -1},
 };
 
 class WindowEntryAfterDemonstration : public PanelWindow,
@@ -124,7 +124,7 @@ TEST_F(WindowEntry, FirstLineIsNumberZeroAndItsMessageHasNoFullStop) {
     click(w->ButtonLineAdd);
     const Scene& s = w->scene();
     ASSERT_EQ(s.Lines.size(), 1u);
-    const Tline& l = *s.Lines[0];
+    const Line& l = *s.Lines[0];
     EXPECT_EQ(l.point, s.Points[1].get());
     EXPECT_EQ(l.direction->dx, 80.0);
     EXPECT_EQ(l.direction->dy, -60.0);
@@ -170,7 +170,7 @@ TEST_P(WindowDirection, IsCheckedBeforeTheLineIsAdded) {
     prepareLine(*w.form, u"7"_s, u"7"_s, 0);
     click(w->ButtonLineAdd);  // CurrentVector refers to this line's direction now
     const Scene& s = w->scene();
-    const Tvector* earlier = s.CurrentVector;
+    const Vector* earlier = s.CurrentVector;
     ASSERT_NE(earlier, nullptr);
     const StatusState before = status(*w.form);
 
@@ -180,7 +180,7 @@ TEST_P(WindowDirection, IsCheckedBeforeTheLineIsAdded) {
     switch (row.outcome) {
         case Outcome::Added: {
             ASSERT_EQ(s.Lines.size(), 2u);
-            const Tline& l = *s.Lines[1];
+            const Line& l = *s.Lines[1];
             EXPECT_EQ(l.point, s.Points[0].get());
             EXPECT_EQ(l.direction->dx, row.ex);
             EXPECT_EQ(l.direction->dy, row.ey);

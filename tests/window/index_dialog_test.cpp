@@ -11,7 +11,7 @@ namespace {
 // One of the two index items, with its texts and its value in the scene.
 struct IndexItem {
     const char* name;
-    QAction* TForm1::*item;
+    QAction* Form::*item;
     double Scene::*index;
     double Scene::*other;
     const char16_t* caption;
@@ -22,9 +22,9 @@ struct IndexItem {
 
 void PrintTo(const IndexItem& item, std::ostream* os) { *os << item.name; }
 
-const IndexItem kN1{"n1", &TForm1::Indexlomun11, &Scene::n1, &Scene::n2, u"Index lomu n1",
+const IndexItem kN1{"n1", &Form::Indexlomun11, &Scene::n1, &Scene::n2, u"Index lomu n1",
                     u"Zadejte index lomu prvního prostředí n1 (n1=c/v1)", 1.0, u"1"};
-const IndexItem kN2{"n2", &TForm1::Indexlomun21, &Scene::n2, &Scene::n1, u"Index lomu n2",
+const IndexItem kN2{"n2", &Form::Indexlomun21, &Scene::n2, &Scene::n1, u"Index lomu n2",
                     u"Zadejte index lomu druhého prostředí n2 (n2=c/v2)", 1.33167, u"1.33167"};
 
 const QString kBelowOne = u"Zadejte reálné číslo větší nebo rovno 1!"_s;
@@ -185,16 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Items, WindowIndexDialog, ::testing::Values(kN1, kN2),
 // totally reflected) every demonstration traces all its rays without an error.
 struct Demonstration {
     const char* name;
-    QPushButton* TForm1::*button;
+    QPushButton* Form::*button;
     std::size_t points, rays;
 };
 
 void PrintTo(const Demonstration& d, std::ostream* os) { *os << d.name; }
 
 const Demonstration kDemonstrations[] = {
-    {"PointSource", &TForm1::Button3, 1, 15},
-    {"ParallelBeam", &TForm1::Button5, 81, 81},
-    {"TwoLenses", &TForm1::Button4, 61, 60},
+    {"PointSource", &Form::Button3, 1, 15},
+    {"ParallelBeam", &Form::Button5, 81, 81},
+    {"TwoLenses", &Form::Button4, 61, 60},
 };
 
 class WindowIndexDemonstration : public ShownWindow,
@@ -211,7 +211,7 @@ TEST_P(WindowIndexDemonstration, RunsToItsEndWithTheIndicesSwapped) {
     const Scene& s = w->scene();
     EXPECT_EQ(s.Points.size(), GetParam().points);
     // The rays started from the scene's points (refracted pieces start at their own points).
-    std::set<const Tbod*> points;
+    std::set<const Point*> points;
     for (const auto& p : s.Points) points.insert(p.get());
     std::size_t started = 0;
     for (const auto& l : s.Lines) started += points.count(l->point);

@@ -18,7 +18,7 @@ namespace {
 // size and its caption ("" for none to check).
 struct ControlRow {
     const char* name;
-    QWidget* (*get)(TForm1&);
+    QWidget* (*get)(Form&);
     int tab;  // -1: the client area; 0..2: the tab sheet
     QRect geometry;
     const char* caption;
@@ -28,7 +28,7 @@ struct ControlRow {
 
 void PrintTo(const ControlRow& row, std::ostream* os) { *os << row.name; }
 
-#define CONTROL(member) #member, [](TForm1& f) -> QWidget* { return f.member; }
+#define CONTROL(member) #member, [](Form& f) -> QWidget* { return f.member; }
 
 const ControlRow kControls[] = {
     {CONTROL(platno), -1, {0, 0, 1018, 720}, ""},
@@ -60,7 +60,7 @@ const ControlRow kControls[] = {
 
 #undef CONTROL
 
-QWidget* parentFor(TForm1& f, int tab) {
+QWidget* parentFor(Form& f, int tab) {
     switch (tab) {
         case 0: return f.TabSheet1;
         case 1: return f.TabSheet2;

@@ -7,7 +7,7 @@ namespace {
 
 struct RedrawRow {
     const char* name;
-    QAction* TForm1::*item;
+    QAction* Form::*item;
     int points, circles, lines;
     Drawn drawn;  // nothing drawn: the command must leave the canvas as it is
 };
@@ -21,18 +21,18 @@ constexpr Drawn kLines{false, false, true};
 constexpr Drawn kAll{true, true, true};
 
 const RedrawRow kRedraws[] = {
-    {"PointsNone", &TForm1::Body1, 0, 1, 0, kNothing},
-    {"PointsOne", &TForm1::Body1, 1, 0, 0, kPoints},
-    {"PointsMany", &TForm1::Body1, 4, 1, 2, kPoints},
-    {"LinesNone", &TForm1::Pmky1, 2, 1, 0, kNothing},
-    {"LinesOne", &TForm1::Pmky1, 1, 0, 1, kLines},
-    {"LinesMany", &TForm1::Pmky1, 2, 1, 4, kLines},
-    {"CirclesNone", &TForm1::Krunice1, 2, 0, 1, kNothing},
-    {"CirclesOne", &TForm1::Krunice1, 0, 1, 0, kCircles},
-    {"CirclesMany", &TForm1::Krunice1, 1, 3, 1, kCircles},
-    {"AllNone", &TForm1::Ve1, 0, 0, 0, kNothing},
-    {"AllOne", &TForm1::Ve1, 1, 1, 1, kAll},
-    {"AllMany", &TForm1::Ve1, 3, 3, 3, kAll},
+    {"PointsNone", &Form::Body1, 0, 1, 0, kNothing},
+    {"PointsOne", &Form::Body1, 1, 0, 0, kPoints},
+    {"PointsMany", &Form::Body1, 4, 1, 2, kPoints},
+    {"LinesNone", &Form::Pmky1, 2, 1, 0, kNothing},
+    {"LinesOne", &Form::Pmky1, 1, 0, 1, kLines},
+    {"LinesMany", &Form::Pmky1, 2, 1, 4, kLines},
+    {"CirclesNone", &Form::Krunice1, 2, 0, 1, kNothing},
+    {"CirclesOne", &Form::Krunice1, 0, 1, 0, kCircles},
+    {"CirclesMany", &Form::Krunice1, 1, 3, 1, kCircles},
+    {"AllNone", &Form::Ve1, 0, 0, 0, kNothing},
+    {"AllOne", &Form::Ve1, 1, 1, 1, kAll},
+    {"AllMany", &Form::Ve1, 3, 3, 3, kAll},
 };
 
 class WindowRedraw : public PanelWindow, public ::testing::WithParamInterface<RedrawRow> {};

@@ -18,7 +18,7 @@ protected:
         prepareLine(*w.form, dx, dy, 0);
         click(w->Button2);
     }
-    static double distance(const Tbod& p, const Tcircle& c) { return std::hypot(p.x - c.m, p.y - c.n); }
+    static double distance(const Point& p, const Circle& c) { return std::hypot(p.x - c.m, p.y - c.n); }
 };
 
 TEST_F(WindowRefract, WithoutACircleTheLineIsAddedAndDrawnOnly) {
@@ -67,7 +67,7 @@ TEST_F(WindowRefract, EachPressAppendsAndLeavesEarlierLinesAsTheyWere) {
     refract(u"100"_s, u"0"_s);
     const Scene& s = w->scene();
     ASSERT_EQ(s.Lines.size(), 3u);
-    std::vector<std::tuple<const Tline*, const Tbod*, double, double>> earlier;
+    std::vector<std::tuple<const Line*, const Point*, double, double>> earlier;
     for (const auto& l : s.Lines)
         earlier.emplace_back(l.get(), l->point, l->direction->dx, l->direction->dy);
     refract(u"100"_s, u"-10"_s);

@@ -10,7 +10,7 @@ namespace lumera::test {
 
 // Points at (-400 + 90 i, 220 - 35 i), circles at (-250 + 200 i, -150) with r = 40 + 10 i, lines
 // from point 0 (direction (10, -1 - 2 i)); a line needs at least one point.
-inline void enterScene(TForm1& f, int points, int circles, int lines) {
+inline void enterScene(Form& f, int points, int circles, int lines) {
     for (int i = 0; i < points; ++i)
         enterPoint(f, QString::number(-400 + 90 * i), QString::number(220 - 35 * i));
     for (int i = 0; i < circles; ++i)

@@ -52,17 +52,17 @@ TEST_F(WindowLineMode, DemonstrationUsesTheChosenMode) {
 
 struct HatchRow {
     const char* name;
-    QAction* TForm1::*item;
+    QAction* Form::*item;
     TBrushStyle style;
 };
 
 void PrintTo(const HatchRow& row, std::ostream* os) { *os << row.name; }
 
 const HatchRow kHatches[] = {
-    {"Vertical", &TForm1::Svisl1, bsVertical},
-    {"Horizontal", &TForm1::Vodorovn1, bsHorizontal},
-    {"Diagonal", &TForm1::Diagonln1, bsFDiagonal},
-    {"None", &TForm1::dn1, bsClear},
+    {"Vertical", &Form::Svisl1, bsVertical},
+    {"Horizontal", &Form::Vodorovn1, bsHorizontal},
+    {"Diagonal", &Form::Diagonln1, bsFDiagonal},
+    {"None", &Form::dn1, bsClear},
 };
 
 class WindowHatch : public PanelWindow, public ::testing::WithParamInterface<HatchRow> {
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, WindowHatch, ::testing::ValuesIn(kHatches),
 // Choosing the checked radio item again clears its mark; its setting keeps the item's value.
 struct RechooseRow {
     const char* name;
-    QAction* TForm1::*item;
+    QAction* Form::*item;
     bool chooseFirst;  // not checked at start: chosen once to check it
     bool lineGroup;
     bool fullLines;
@@ -114,12 +114,12 @@ struct RechooseRow {
 void PrintTo(const RechooseRow& row, std::ostream* os) { *os << row.name; }
 
 const RechooseRow kRechooses[] = {
-    {"Half", &TForm1::Polo1, false, true, false, bsVertical},
-    {"Whole", &TForm1::Cel1, true, true, true, bsVertical},
-    {"Vertical", &TForm1::Svisl1, false, false, false, bsVertical},
-    {"Horizontal", &TForm1::Vodorovn1, true, false, false, bsHorizontal},
-    {"Diagonal", &TForm1::Diagonln1, true, false, false, bsFDiagonal},
-    {"None", &TForm1::dn1, true, false, false, bsClear},
+    {"Half", &Form::Polo1, false, true, false, bsVertical},
+    {"Whole", &Form::Cel1, true, true, true, bsVertical},
+    {"Vertical", &Form::Svisl1, false, false, false, bsVertical},
+    {"Horizontal", &Form::Vodorovn1, true, false, false, bsHorizontal},
+    {"Diagonal", &Form::Diagonln1, true, false, false, bsFDiagonal},
+    {"None", &Form::dn1, true, false, false, bsClear},
 };
 
 class WindowRechoose : public ShownWindow, public ::testing::WithParamInterface<RechooseRow> {};

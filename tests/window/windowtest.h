@@ -2,7 +2,7 @@
 // Helpers for the window tests: a shown window, typing into edit boxes, choosing tabs and
 // combo box items with real events, presses on the canvas and comparisons of canvas images.
 
-#include "UnitForm.h"
+#include "mainwindow.h"
 #include "canvasview.h"
 #include "drawing.h"
 #include "statusline.h"
@@ -54,7 +54,7 @@ inline void type(QLineEdit* edit, const QString& text) {
 }
 
 // Activates tab `index` of the entry panel by clicking its tab.
-inline void showTab(TForm1& f, int index) {
+inline void showTab(Form& f, int index) {
     QTabBar* bar = f.PageControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
@@ -67,20 +67,20 @@ inline void pick(QComboBox* box, int index) {
 
 // A press of `button` on the canvas at pixel (x, y) of its client area. QTest takes (0, 0) for
 // the widget's centre, so that pixel cannot be pressed.
-inline void pressCanvas(TForm1& f, Qt::MouseButton button, int x, int y) {
+inline void pressCanvas(Form& f, Qt::MouseButton button, int x, int y) {
     QTest::mousePress(f.platno, button, {}, QPoint(x, y));
     QTest::mouseRelease(f.platno, button, {}, QPoint(x, y));
 }
 
 // The entry panel's commands, typed and clicked as a user does it.
-inline void enterPoint(TForm1& f, const QString& x, const QString& y) {
+inline void enterPoint(Form& f, const QString& x, const QString& y) {
     showTab(f, 0);
     type(f.EditBX, x);
     type(f.EditBY, y);
     click(f.ButtonBodAdd);
 }
 
-inline void enterCircle(TForm1& f, const QString& m, const QString& n, const QString& r) {
+inline void enterCircle(Form& f, const QString& m, const QString& n, const QString& r) {
     showTab(f, 2);
     type(f.EditCM, m);
     type(f.EditCN, n);
@@ -89,7 +89,7 @@ inline void enterCircle(TForm1& f, const QString& m, const QString& n, const QSt
 }
 
 // Fills the direction and chooses point `point` (-1: leaves the chooser as it is).
-inline void prepareLine(TForm1& f, const QString& dx, const QString& dy, int point) {
+inline void prepareLine(Form& f, const QString& dx, const QString& dy, int point) {
     showTab(f, 1);
     type(f.EditVX, dx);
     type(f.EditVY, dy);
@@ -124,7 +124,7 @@ struct StatusState {
     TColor color;
     bool operator==(const StatusState&) const = default;
 };
-inline StatusState status(const TForm1& f) {
+inline StatusState status(const Form& f) {
     return {f.StatusBar1->panelText(0), f.StatusBar1->panelText(1), f.StatusBar1->color()};
 }
 inline void PrintTo(const StatusState& s, std::ostream* os) {

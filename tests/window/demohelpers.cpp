@@ -39,14 +39,14 @@ QStringList pointNames(const Scene& scene) {
     return names;
 }
 
-int pointIndex(const Scene& scene, const Tbod* p) {
+int pointIndex(const Scene& scene, const Point* p) {
     for (std::size_t i = 0; i < scene.Points.size(); ++i)
         if (scene.Points[i].get() == p) return int(i);
     return -1;
 }
 
 std::vector<std::size_t> rayStarts(const Scene& scene) {
-    std::unordered_map<const Tbod*, int> isPoint;
+    std::unordered_map<const Point*, int> isPoint;
     for (const auto& p : scene.Points) isPoint[p.get()] = 1;
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < scene.Lines.size(); ++i)

@@ -60,7 +60,7 @@ TEST(BeyondTheCanvas, PointRefusedOnTheWindowKeepsTheChooserInStep) {
 
 // A sweep whose last circle lies beyond the canvas's integers: the tick fails where it draws it.
 void breakNextTick(Window& w) {
-    w->scene().Circles.push_back(std::make_unique<Tcircle>(1e12, 0, 10));
+    w->scene().Circles.push_back(std::make_unique<Circle>(1e12, 0, 10));
 }
 
 TEST(SweepError, FailingTickStopsTheTimerAndResetsTheStepBeforeTheErrorLeaves) {

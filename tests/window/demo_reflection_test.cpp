@@ -59,9 +59,9 @@ TEST_P(TraceWithDenserOutside, ReflectedRayStopsAtItsBoundaryAndSkipsTheRemainin
     StageFixture f;
     denserOutside(f.scene);
     ResetCanvas(f.canvas);
-    Tbod& p = AddBod(f.stage, -300, tc.y, clRed);
-    const Tcircle& a = AddCircle(f.stage, 0, 0, 100);
-    const Tcircle& b = AddCircle(f.stage, 200, 100, 25);
+    Point& p = AddBod(f.stage, -300, tc.y, clRed);
+    const Circle& a = AddCircle(f.stage, 0, 0, 100);
+    const Circle& b = AddCircle(f.stage, 200, 100, 25);
     EXPECT_EQ(TraceRay(f.stage, p, 100, 0, {&a, &b}), tc.end);
     EXPECT_EQ(f.scene.Lines.size(), tc.lines);
     if (tc.end != RayEnd::AtBoundary) return;
@@ -100,7 +100,7 @@ std::size_t twoLensLines(double h, int p) {
 
 struct DemoCase {
     const char* name;
-    QPushButton* TForm1::*button;
+    QPushButton* Form::*button;
     int trackBar;
     std::size_t rays, lines, reflected;
 };
@@ -127,11 +127,11 @@ TEST_P(DemoWithDenserOutside, TracesAllItsRaysWithoutErrorAndEndsReflectedOnesAt
     const Canvas& c = w->canvas();
     std::size_t reflected = 0;
     for (std::size_t j = 0; j < starts.size(); ++j) {
-        const Tline& ray = *s.Lines[starts[j]];
+        const Line& ray = *s.Lines[starts[j]];
         const double h = ray.point->y;
         SCOPED_TRACE(h);
         const std::size_t next = j + 1 < starts.size() ? starts[j + 1] : s.Lines.size();
-        const Tcircle& first = *s.Circles.front();  // the first circle each ray meets
+        const Circle& first = *s.Circles.front();  // the first circle each ray meets
         const bool meets = ray.direction->dy == 0 ? std::fabs(h) < first.r : true;
         const bool total = meets && ray.direction->dy == 0 && std::fabs(h) / first.r > kRatio;
         if (s.Circles.size() == 2) {
@@ -156,13 +156,13 @@ TEST_P(DemoWithDenserOutside, TracesAllItsRaysWithoutErrorAndEndsReflectedOnesAt
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DemoWithDenserOutside,
-    ::testing::Values(DemoCase{"PointSource", &TForm1::Button3, 0, 15, 45, 0},
-                      DemoCase{"ParallelBeam", &TForm1::Button5, 0, 81, 81 + 2 * 45, 22},
-                      DemoCase{"TwoLensesAt0", &TForm1::Button4, 0, 60, 176, 7},
-                      DemoCase{"TwoLensesAt150", &TForm1::Button4, 150, 60, 176, 7}),
+    ::testing::Values(DemoCase{"PointSource", &Form::Button3, 0, 15, 45, 0},
+                      DemoCase{"ParallelBeam", &Form::Button5, 0, 81, 81 + 2 * 45, 22},
+                      DemoCase{"TwoLensesAt0", &Form::Button4, 0, 60, 176, 7},
+                      DemoCase{"TwoLensesAt150", &Form::Button4, 150, 60, 176, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SweepWithDenserOutside, RunsToItsEndReadingNoCrossingWhereRaysAreReflected) {
+TEST(SweepWithDenserOutside, RunsToItsEndListingReflectedHeightsWithoutACrossing) {
     Window w;
     w->show();
     denserOutside(w->scene());
@@ -173,10 +173,18 @@ TEST(SweepWithDenserOutside, RunsToItsEndReadingNoCrossingWhereRaysAreReflected)
         SCOPED_TRACE(h);
         const QString status = w->StatusBar1->panelText(1);
         const QString memo = memoLines(w).back();
-        if (h == 0 || std::fabs(h) / 198.8 > kRatio) {
-            reflected += h != 0;
+        if (h == 0) {  // along the axis: the ray leaves the lens parallel to it
             EXPECT_TRUE(status.endsWith(QStringLiteral("x=1E25"))) << status.toStdString();
             EXPECT_EQ(memo, QStringLiteral("2.5E24"));
+            return;
+        }
+        if (std::fabs(h) / 198.8 > kRatio) {  // it never leaves the lens: no crossing
+            ++reflected;
+            EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Totální odraz"));
+            EXPECT_TRUE(status.startsWith(QStringLiteral("alfa: ")) &&
+                        status.endsWith(QStringLiteral("° > mezní úhel: 41.81°")))
+                << status.toStdString();
+            EXPECT_EQ(memo, QStringLiteral("odraz"));
             return;
         }
         double t = 0;
@@ -189,6 +197,8 @@ TEST(SweepWithDenserOutside, RunsToItsEndReadingNoCrossingWhereRaysAreReflected)
     EXPECT_EQ(ticks, 82);
     EXPECT_EQ(reflected, 15);
     EXPECT_EQ(memoLines(w).size(), 82);
+    EXPECT_EQ(memoLines(w).back(), QStringLiteral("odraz")) << "the last height, -164, is reflected";
+    EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Totální odraz"));
     EXPECT_EQ(w->scene().Lines.size(), 82u + 2 * (82 - 15));
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
     EXPECT_FALSE(w->sweep().Enabled);

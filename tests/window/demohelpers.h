@@ -31,7 +31,7 @@ QStringList pointNames(const Scene& scene);
 // Indices into Lines of the rays' first lines: those that start at an element of Points.
 std::vector<std::size_t> rayStarts(const Scene& scene);
 // Index of p in Points, or -1 where p is not one of them (an intersection point).
-int pointIndex(const Scene& scene, const Tbod* p);
+int pointIndex(const Scene& scene, const Point* p);
 
 // Where a horizontal ray at height h leaves a circle of radius r and index ratio n (inner over
 // outer) and crosses the axis, measured from the centre: the leaving ray keeps the distance |h|

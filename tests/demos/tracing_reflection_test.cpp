@@ -1,7 +1,7 @@
 // A denser medium outside the circle: rays beyond the critical angle are totally reflected and
 // end at the boundary; rays below it are refracted away from the normal.
 
-#include "opticstest.h"
+#include "tracingtest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,15 @@ TEST_P(TotalReflection, EndsAtTheBoundary) {
     f.scene.n2 = c.n2;
     const double y0 = kR * std::sin(c.alpha);
     const double entryX = -std::sqrt(kR * kR - y0 * y0);
-    const Tcircle& circle = addCircle(0, 0, kR);
-    const Tline& given = addRay(-300, y0, 400, 0);
-    const Tvector* const current = f.scene.CurrentVector;
+    const Circle& circle = addCircle(0, 0, kR);
+    const Line& given = addRay(-300, y0, 400, 0);
+    const Vector* const current = f.scene.CurrentVector;
     const QImage before = f.canvas.image().copy();
-    const Alive base;
 
     EXPECT_EQ(refract(given, &circle), RayEnd::AtBoundary);
 
     EXPECT_EQ(f.scene.Lines.size(), 1u);
     EXPECT_EQ(f.scene.CurrentVector, current);
-    expectSlotsEmpty();
-    const Alive d = Alive().since(base);
-    EXPECT_EQ(d.bods, 0);
-    EXPECT_EQ(d.vectors, 1);  // the normal in its slot
-    EXPECT_EQ(d.lines, 0);
 
     const double critical = std::asin(1.0 / (c.n1 / c.n2));
     ASSERT_EQ(f.port.reports.size(), 1u);
@@ -76,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OpticsStage, DenserOutsideBendsAwayFromTheNormal) {
     f.scene.n1 = 1.5;
     f.scene.n2 = 1.0;
-    const Tcircle& circle = addCircle(0, 0, kR);
+    const Circle& circle = addCircle(0, 0, kR);
     EXPECT_EQ(refract(addRay(-300, 100, 400, 0), &circle), RayEnd::Travels);
 
     const double alpha = kPi / 6, beta = std::asin(0.75);  // about 48.6 degrees
     ASSERT_EQ(f.scene.Lines.size(), 3u);
-    const Tline& inner = line(1);
+    const Line& inner = line(1);
     EXPECT_NEAR(inner.direction->dy, 50 * std::tan(beta - alpha), 1e-9);
     EXPECT_NEAR(lineAngle(inner.point->x, inner.point->y, inner.direction->dx,
                           inner.direction->dy),
@@ -90,7 +84,6 @@ TEST_F(OpticsStage, DenserOutsideBendsAwayFromTheNormal) {
     EXPECT_EQ(f.port.reports[0].title, passTitle(alpha, beta));
     EXPECT_EQ(f.port.reports[1].title, passTitle(beta, alpha));
     EXPECT_EQ(f.scene.CurrentVector, line(2).direction);
-    expectSlotsEmpty();
 }
 
 // A sine that only rounding puts above 1 gives 90 degrees: the grazing ray goes on along the
@@ -99,21 +92,18 @@ TEST_F(OpticsStage, DenserOutsideBendsAwayFromTheNormal) {
 TEST_F(OpticsStage, SineAboveOneByRoundingGivesRightAngle) {
     f.scene.n1 = 1.0 + 1e-13;
     f.scene.n2 = 1.0;
-    const Tcircle& circle = addCircle(0, 0, kR);
-    const Alive base;
+    const Circle& circle = addCircle(0, 0, kR);
     EXPECT_EQ(refract(addRay(-300, 200, 400, 0), &circle), RayEnd::Travels);
 
     ASSERT_EQ(f.port.reports.size(), 1u);
     EXPECT_EQ(f.port.reports[0].title, passTitle(kPi / 2, kPi / 2));
     ASSERT_EQ(f.scene.Lines.size(), 2u);
-    const Tline& inner = line(1);
+    const Line& inner = line(1);
     EXPECT_NEAR(inner.point->x, 0.0, 1e-9);
     EXPECT_NEAR(inner.point->y, 200.0, 1e-9);
     EXPECT_EQ(inner.direction->dx, 50.0);
     EXPECT_NEAR(inner.direction->dy, 0.0, 1e-12);
     EXPECT_EQ(f.scene.CurrentVector, inner.direction);
-    expectSlotsEmpty();
-    EXPECT_EQ(Alive().since(base).bods, 1 + 1);  // the given ray's point and the inner ray's
     EXPECT_EQ(at(400, 200), kRed);              // the inner ray drawn as a half line
 }
 

@@ -56,7 +56,7 @@ void expectStatus(const Window& w, double t) {
 TEST(SweepTick, FirstTickReportsPointCircleAnglesThenReadingLaterTicksAddNoCircle) {
     StageFixture f;
     SweepTimer timer{true, 0};
-    SweepTick(f.stage, timer, f.port);
+    SweepTick(f.stage, timer);
     const auto& r = f.port.reports;
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].message, QStringLiteral("Bod byl přidán jako bod0."));
@@ -74,7 +74,7 @@ TEST(SweepTick, FirstTickReportsPointCircleAnglesThenReadingLaterTicksAddNoCircl
     ASSERT_EQ(f.scene.Circles.size(), 1u);
     EXPECT_EQ(f.scene.Circles[0]->r, kSweepRadius);
 
-    SweepTick(f.stage, timer, f.port);
+    SweepTick(f.stage, timer);
     EXPECT_EQ(r.size(), 5u + 4u);
     EXPECT_EQ(r[5].message, QStringLiteral("Bod byl přidán jako bod1."));
     EXPECT_EQ(f.scene.Circles.size(), 1u);
@@ -136,7 +136,7 @@ TEST(Sweep, ReadingsFollowTheLocaleSeparator) {
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     StageFixture f;
     SweepTimer timer{true, 0};
-    for (int k = 0; k <= 40; ++k) SweepTick(f.stage, timer, f.port);
+    for (int k = 0; k <= 40; ++k) SweepTick(f.stage, timer);
     ASSERT_EQ(f.port.readout.size(), 41);
     EXPECT_EQ(f.port.readout[0], QStringLiteral("73,8"));
     EXPECT_EQ(f.port.readout[39], QStringLiteral("99,76"));
@@ -212,7 +212,7 @@ TEST(Sweep, SecondSweepAfterFinishedOneAddsAnotherCircleAndNamesGoOn) {
 
 struct MidSweepDemo {
     const char* name;
-    QPushButton* TForm1::*button;
+    QPushButton* Form::*button;
     int trackBar;
     double centre, radius;  // of the circle the demonstration leaves last
 };
@@ -258,9 +258,9 @@ TEST_P(DemoMidSweep, RemainingTicksUseItsLastCircleAndMeasureFromItsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DemoMidSweep,
-    ::testing::Values(MidSweepDemo{"ParallelBeam", &TForm1::Button5, 0, 0, 100},
-                      MidSweepDemo{"PointSource", &TForm1::Button3, 0, 0, 200},
-                      MidSweepDemo{"TwoLensesAt150", &TForm1::Button4, 150, 200, 50}),
+    ::testing::Values(MidSweepDemo{"ParallelBeam", &Form::Button5, 0, 0, 100},
+                      MidSweepDemo{"PointSource", &Form::Button3, 0, 0, 200},
+                      MidSweepDemo{"TwoLensesAt150", &Form::Button4, 150, 200, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

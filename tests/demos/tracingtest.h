@@ -5,9 +5,9 @@
 
 #include "drawing.h"
 #include "numtext.h"
-#include "refraction.h"
+#include "tracing.h"
 #include "scene.h"
-#include "testsupport.h"
+#include "stage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +20,6 @@ namespace lumera::test {
 inline constexpr unsigned kRed = 0xFF0000;    // clRed as drawn (0xRRGGBB)
 inline constexpr unsigned kGreen = 0x00FF00;  // clLime as drawn: the start points of the rays
 inline constexpr unsigned kBlack = 0x000000;
-
-// How many scene objects are alive now; differences show what a call made and released.
-struct Alive {
-    long long bods = LifeCount<Tbod>::alive();
-    long long vectors = LifeCount<Tvector>::alive();
-    long long lines = LifeCount<Tline>::alive();
-    Alive since(const Alive& base) const {
-        Alive d;
-        d.bods = bods - base.bods;
-        d.vectors = vectors - base.vectors;
-        d.lines = lines - base.lines;
-        return d;
-    }
-};
-
-// A row of a case table prints as its name (bring it into the table's namespace with `using`).
-template <typename Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
 
 inline double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 inline QString angleText(double radians) {
@@ -73,24 +52,24 @@ class OpticsStage : public ::testing::Test {
 protected:
     void SetUp() override { ResetCanvas(f.canvas); }
 
-    Tcircle& addCircle(double m, double n, double r) {
-        f.scene.Circles.push_back(std::make_unique<Tcircle>(m, n, r));
+    Circle& addCircle(double m, double n, double r) {
+        f.scene.Circles.push_back(std::make_unique<Circle>(m, n, r));
         return *f.scene.Circles.back();
     }
     // A ray from a new point of Points (green), made the current vector as the commands do.
-    Tline& addRay(double x, double y, double dx, double dy) {
+    Line& addRay(double x, double y, double dx, double dy) {
         auto& points = f.scene.Points;
-        points.push_back(std::make_unique<Tbod>(x, y, clLime,
+        points.push_back(std::make_unique<Point>(x, y, clLime,
                                                 QStringLiteral("bod") + IntToStr(points.size())));
-        auto direction = std::make_unique<Tvector>(dx, dy);
+        auto direction = std::make_unique<Vector>(dx, dy);
         f.scene.CurrentVector = direction.get();
-        f.scene.Lines.push_back(std::make_unique<Tline>(points.back().get(), std::move(direction)));
+        f.scene.Lines.push_back(std::make_unique<Line>(points.back().get(), std::move(direction)));
         return *f.scene.Lines.back();
     }
-    RayEnd refract(const Tline& line, const Tcircle* circle) {
-        return RefractThroughCircle(f.stage, line, circle);
+    RayEnd refract(const Line& line, const Circle* circle) {
+        return traceThroughCircle(f.stage, line, circle);
     }
-    const Tline& line(std::size_t i) const { return *f.scene.Lines.at(i); }
+    const Line& line(std::size_t i) const { return *f.scene.Lines.at(i); }
 
     // The canvas pixel of a world point.
     int col(double x) const { return ToScreenX(f.canvas, x); }
@@ -104,10 +83,6 @@ protected:
         return false;
     }
 
-    void expectSlotsEmpty() const {
-        EXPECT_EQ(f.scene.HitPoint1, nullptr);
-        EXPECT_EQ(f.scene.HitPoint2, nullptr);
-    }
 
     StageFixture f;
 };

@@ -122,7 +122,7 @@ TEST(ParallelBeam, AfterPointSourceTracesFromItsOwnPointsAndLeavesOuterRaysStrai
     int straight = 0;
     for (std::size_t k = 0; k < 81; ++k) {
         SCOPED_TRACE(k);
-        const Tline& ray = *s.Lines[starts[k]];
+        const Line& ray = *s.Lines[starts[k]];
         EXPECT_EQ(pointIndex(s, ray.point), int(k) + 1);
         EXPECT_EQ(ray.point->x, -400);
         const double y = 3.0 * (int(k) - 40);
@@ -156,8 +156,8 @@ TEST_P(TwoLensesAt, TopPointStartsNoRayAndEveryRayMeetsBothCircles) {
     click(w->Button4);
     const Scene& s = w->scene();
     ASSERT_EQ(s.Circles.size(), 2u);
-    const Tcircle& a = *s.Circles[0];
-    const Tcircle& b = *s.Circles[1];
+    const Circle& a = *s.Circles[0];
+    const Circle& b = *s.Circles[1];
     EXPECT_EQ(a.m, -200);
     EXPECT_EQ(a.n, 0);
     EXPECT_EQ(a.r, 200);
@@ -184,9 +184,9 @@ TEST_P(TwoLensesAt, TopPointStartsNoRayAndEveryRayMeetsBothCircles) {
         SCOPED_TRACE(j);
         EXPECT_EQ(starts[j], 5 * j);
         EXPECT_EQ(pointIndex(s, s.Lines[starts[j]]->point), 59 - int(j));
-        const Tbod& entryA = *s.Lines[starts[j] + 1]->point;
+        const Point& entryA = *s.Lines[starts[j] + 1]->point;
         EXPECT_NEAR(std::hypot(entryA.x - a.m, entryA.y - a.n), a.r, 1e-9);
-        const Tbod& entryB = *s.Lines[starts[j] + 3]->point;
+        const Point& entryB = *s.Lines[starts[j] + 3]->point;
         EXPECT_NEAR(std::hypot(entryB.x - b.m, entryB.y - b.n), b.r, 1e-9);
         EXPECT_LT(entryA.x, entryB.x);
     }
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(TrackBar, TwoLensesAt, ::testing::Values(0, 75, 150),
 
 struct Demo {
     const char* name;
-    QPushButton* TForm1::*button;
+    QPushButton* Form::*button;
     std::size_t points, circles, lines;
 };
 
@@ -250,9 +250,9 @@ TEST_P(SameDemoTwice, DrawsTheSamePictureAndKeepsBothSetsUnderNewNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, SameDemoTwice,
-    ::testing::Values(Demo{"PointSource", &TForm1::Button3, 1, 1, 45},
-                      Demo{"ParallelBeam", &TForm1::Button5, 81, 1, 215},
-                      Demo{"TwoLenses", &TForm1::Button4, 61, 2, 300}),
+    ::testing::Values(Demo{"PointSource", &Form::Button3, 1, 1, 45},
+                      Demo{"ParallelBeam", &Form::Button5, 81, 1, 215},
+                      Demo{"TwoLenses", &Form::Button4, 61, 2, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

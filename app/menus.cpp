@@ -1,0 +1,140 @@
+// The menu bar: redraw commands, line mode, hatch pattern and the two refractive indices.
+
+#include "mainwindow.h"
+
+#include "drawing.h"
+#include "numtext.h"
+
+#include <QActionGroup>
+#include <QMenuBar>
+
+#include <map>
+
+namespace lumera {
+
+namespace {
+
+// One entry of the menu bar, in menu order. An entry with a handler is a command; one without
+// opens a submenu of the entries that name it as their parent. Radio items of one group are
+// checkable: checking one clears the others, and choosing the checked one again clears its own
+// mark (the setting keeps its value, as its handler sets the same value again).
+struct MenuRow {
+    const char* objectName;
+    const char* parent;  // objectName of the submenu it belongs to, or nullptr for the bar
+    const char16_t* caption;
+    void (MainWindow::*handler)();
+    int radioGroup = -1;
+    bool checked = false;
+};
+
+const MenuRow kMenu[] = {
+    {"Vykreslit1", nullptr, u"Vykreslit", nullptr},
+    {"Souadnicovosy1", "Vykreslit1", u"Souřadnicové osy", &MainWindow::onDrawAxes},
+    {"Resetpltna1", "Vykreslit1", u"Reset plátna", &MainWindow::onResetCanvas},
+    {"Objekty1", "Vykreslit1", u"Objekty", nullptr},
+    {"Body1", "Objekty1", u"Body", &MainWindow::onDrawPoints},
+    {"Pmky1", "Objekty1", u"Přímky", &MainWindow::onDrawLines},
+    {"Krunice1", "Objekty1", u"Kružnice", &MainWindow::onDrawCircles},
+    {"Ve1", "Objekty1", u"Vše", &MainWindow::onDrawAll},
+    {"Nastaven1", nullptr, u"Nastavení", nullptr},
+    {"Pmky2", "Nastaven1", u"Přímky", nullptr},
+    {"Cel1", "Pmky2", u"Celé", &MainWindow::onWholeLines, 0},
+    {"Polo1", "Pmky2", u"Polo", &MainWindow::onHalfLines, 0, true},
+    {"rafy1", "Nastaven1", u"Šrafy", nullptr},
+    {"Svisl1", "rafy1", u"Svislé", &MainWindow::onVerticalHatch, 1, true},
+    {"Vodorovn1", "rafy1", u"Vodorovné", &MainWindow::onHorizontalHatch, 1},
+    {"Diagonln1", "rafy1", u"Diagonální", &MainWindow::onDiagonalHatch, 1},
+    {"dn1", "rafy1", u"Žádné", &MainWindow::onNoHatch, 1},
+    {"Indexlomun21", "Nastaven1", u"Index lomu n2", &MainWindow::onIndexN2},
+    {"Indexlomun11", "Nastaven1", u"Index lomu n1", &MainWindow::onIndexN1},
+};
+
+}  // namespace
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    std::map<QByteArray, QMenu*> submenus;
+    std::map<int, QActionGroup*> groups;
+    for (const MenuRow& row : kMenu) {
+        const QString caption = QString::fromUtf16(row.caption);
+        QMenu* parent = row.parent ? submenus.at(row.parent) : nullptr;
+        if (!row.handler) {
+            QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(QLatin1String(row.objectName));
+            submenus[row.objectName] = menu;
+            continue;
+        }
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(QLatin1String(row.objectName));
+        if (row.radioGroup >= 0) {
+            QActionGroup*& group = groups[row.radioGroup];
+            if (!group) {
+                group = new QActionGroup(this);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            action->setCheckable(true);
+            action->setChecked(row.checked);
+            group->addAction(action);
+        }
+        bind(action, &QAction::triggered, row.handler);
+    }
+}
+
+void MainWindow::onDrawAxes() { DrawAxes(canvas_); }
+
+void MainWindow::onResetCanvas() { ResetCanvas(canvas_); }
+
+void MainWindow::onDrawPoints() {
+    for (const auto& p : scene_.Points) DrawBod(canvas_, *p);
+}
+
+void MainWindow::onDrawLines() {
+    for (const auto& l : scene_.Lines) DrawLine(stage_, *l);
+}
+
+void MainWindow::onDrawCircles() {
+    for (const auto& c : scene_.Circles) DrawCircle(stage_, *c);
+}
+
+// Points, then circles over them, then lines over both.
+void MainWindow::onDrawAll() {
+    onDrawPoints();
+    onDrawCircles();
+    onDrawLines();
+}
+
+void MainWindow::onWholeLines() { scene_.FullLines = true; }
+void MainWindow::onHalfLines() { scene_.FullLines = false; }
+void MainWindow::onVerticalHatch() { scene_.HatchStyle = bsVertical; }
+void MainWindow::onHorizontalHatch() { scene_.HatchStyle = bsHorizontal; }
+void MainWindow::onDiagonalHatch() { scene_.HatchStyle = bsFDiagonal; }
+void MainWindow::onNoHatch() { scene_.HatchStyle = bsClear; }
+
+void MainWindow::onIndexN2() {
+    askIndex(scene_.n2, QStringLiteral("Index lomu n2"),
+             QStringLiteral("Zadejte index lomu druhého prostředí n2 (n2=c/v2)"));
+}
+
+void MainWindow::onIndexN1() {
+    askIndex(scene_.n1, QStringLiteral("Index lomu n1"),
+             QStringLiteral("Zadejte index lomu prvního prostředí n1 (n1=c/v1)"));
+}
+
+// The dialog offers the current value (8 significant digits); an entry of 1 or more is stored
+// silently. Cancel changes nothing. While the dialog is open a running sweep goes on with the
+// old value.
+void MainWindow::askIndex(double& index, const QString& caption, const QString& prompt) {
+    const std::optional<QString> text =
+        services_.inputBox(caption, prompt, FloatToStrF(index, ffGeneral, 8, 2));
+    if (!text) return;
+    const std::optional<double> value = numberIn(*text, QStringLiteral("Zadejte reálné číslo!"));
+    if (!value) return;
+    if (*value >= 1.0) {
+        index = *value;
+    } else {
+        ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("Zadejte reálné číslo větší nebo rovno 1!"));
+    }
+}
+
+}  // namespace lumera

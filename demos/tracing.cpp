@@ -1,0 +1,86 @@
+#include "tracing.h"
+
+#include "drawing.h"
+#include "numtext.h"
+#include "refraction.h"
+
+#include <numbers>
+#include <variant>
+
+namespace lumera {
+
+namespace {
+
+optics::Vec2 at(const Point& p) { return {p.x, p.y}; }
+optics::Vec2 along(const Vector& v) { return {v.dx, v.dy}; }
+
+// "<a>A°<b>B<end>" with both angles in degrees, in one allocation.
+QString report(QStringView a, double first, QStringView b, double second, QStringView end) {
+    QString out;
+    out.reserve(48);
+    out += a;
+    AppendFloatToStrF(out, first * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+    out += b;
+    AppendFloatToStrF(out, second * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+    out += end;
+    return out;
+}
+
+}  // namespace
+
+RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* circle) {
+    Scene& scene = stage.scene;
+    const optics::CircleShape shape = circle ? optics::CircleShape{circle->m, circle->n, circle->r}
+                                             : optics::CircleShape{};
+    std::optional<optics::Vec2> boundary;  // where the current pass meets the circle
+    if (circle) {
+        if (const auto crossings = optics::intersectLineCircle(shape, at(*line.point),
+                                                               along(*line.direction)))
+            boundary = crossings->first;
+    }
+    if (!boundary) {
+        DrawLine(stage, *scene.Lines.back());
+        return RayEnd::Travels;
+    }
+
+    const Point* exitPoint = nullptr;  // the outgoing ray's start, once the exit pass appended it
+    for (const bool entry : {true, false}) {
+        const Line& current = *scene.Lines.back();
+        auto hit = std::make_unique<Point>(boundary->x, boundary->y, clRed,
+                                           entry ? QStringLiteral("p1") : QStringLiteral("p2"));
+        DrawSegment(stage.canvas, *current.point, *hit);
+        const optics::Vec2 normal = optics::radiusVector(shape, *boundary);
+        const double k = entry ? scene.n1 / scene.n2 : scene.n2 / scene.n1;
+        const auto result = optics::refractAtBoundary(normal, along(*current.direction), k);
+        if (const auto* reflected = std::get_if<optics::TotallyReflected>(&result)) {
+            stage.port.ShowStatus(QStringLiteral("Totální odraz"),
+                                  report(u"alfa: ", reflected->alpha, u"° > mezní úhel: ",
+                                         reflected->critical, u"°"));
+            return RayEnd::AtBoundary;
+        }
+        const auto& refracted = std::get<optics::Refracted>(result);
+        auto direction = std::make_unique<Vector>(refracted.direction.x, refracted.direction.y);
+        const Point* start = hit.get();
+        scene.CurrentVector = direction.get();
+        scene.Lines.push_back(std::make_unique<Line>(std::move(hit), std::move(direction)));
+        stage.port.ShowStatus(report(u"alfa: ", refracted.alpha, u"° beta: ", refracted.beta, u""),
+                              QStringLiteral("°"));
+        if (!entry) {
+            exitPoint = start;
+            break;
+        }
+        // The inner ray meets the circle at the entry point again (its first crossing, dropped)
+        // and at the exit point (its second).
+        boundary = optics::intersectLineCircle(shape, *boundary, refracted.direction)->second;
+        if (!boundary) break;
+    }
+
+    if (exitPoint) {
+        DrawVector(stage.canvas, *scene.Lines.back()->direction, *exitPoint);
+    } else {
+        DrawLine(stage, *scene.Lines.back());
+    }
+    return RayEnd::Travels;
+}
+
+}  // namespace lumera
