@@ -2,8 +2,10 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "errors.h"
 
@@ -11,11 +13,53 @@ namespace lumera {
 
 namespace {
 
-// The shortest decimal digits that read back as `value` (> 0), written to `digits` (room for
-// 17) without a point: value = 0.d1d2...dn * 10^exponent. Returns n.
-int shortestDigits(double value, char* digits, int& exponent) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+// Whether `value` (finite, > 0) lies exactly halfway between two neighbouring decimals of
+// `precision` (1..18) significant digits: its exact binary value, written in decimal, has
+// precision + 1 significant digits and the last is a 5.
+bool isExactHalf(double value, int precision) {
+    int e2 = 0;
+    const double fraction = std::frexp(value, &e2);  // value = fraction * 2^e2, 1/2 <= fraction < 1
+    // value = m * 2^e with m odd; exact, as a double carries at most 53 bits.
+    auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int e = e2 - 53;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+
+    std::uint64_t limit = 10;  // 10^(precision + 1), at most 10^19 < 2^64
+    for (int i = 0; i < precision; ++i) limit *= 10;
+    // The exact significant digits as an integer n, value = n * 10^k.
+    std::uint64_t n = m;
+    if (e < 0) {
+        // value = m * 5^-e / 10^-e: n = m * 5^-e, odd and a multiple of 5, so it ends in a 5.
+        for (int i = 0; i < -e; ++i) {
+            if (n > limit / 5) return false;  // more than precision + 1 digits
+            n *= 5;
+        }
+    } else {
+        // value = m * 2^e, a whole number, ends in a 5 and e zeros exactly when 5^(e + 1) divides
+        // m, and then n = m / 5^e. Without 5^e in m it has fewer than e trailing zeros and an even
+        // digit before them.
+        for (int i = 0; i < e; ++i) {
+            if (n % 5 != 0) return false;
+            n /= 5;
+        }
+        if (n % 5 != 0) return false;
+    }
+    return n >= limit / 10 && n < limit;
+}
+
+// The digits of `value` (finite, > 0), rounded to `precision` (1..18) significant digits, written
+// to `digits` (room for 19) without a point: value ~ 0.d1d2...dn * 10^exponent. Returns n.
+// std::to_chars rounds the exact binary value, not its shortest decimal digits (which would round
+// twice: 22.0825 is stored as 22.08249999999999957..., five digits 22.082, not 22.083), but sends
+// an exact half to the even neighbour. A value exactly halfway is therefore written with the one
+// digit more that it has, exactly, and roundDigits takes that half away from zero (2.5 to 3).
+int roundedDigits(double value, int precision, char* digits, int& exponent) {
+    const int count = isExactHalf(value, precision) ? precision + 1 : precision;
+    char buf[40];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, count - 1);
     const char* e = std::find(buf, res.ptr, 'e');
     int n = 0;
     for (const char* c = buf; c < e; ++c)
@@ -67,9 +111,9 @@ QStringView decimalPoint() {
 // the number of characters.
 constexpr int kMaxGeneral = 64;
 int formatGeneral(double value, int precision, int digits, char16_t* out) {
-    char ds[32];
+    char ds[20];
     int exponent = 0;
-    int count = shortestDigits(std::fabs(value), ds, exponent);
+    int count = roundedDigits(std::fabs(value), precision, ds, exponent);
     count = roundDigits(ds, count, exponent, precision);
     const QStringView point = decimalPoint();
 

@@ -8,8 +8,9 @@ namespace lumera {
 
 enum TFloatFormat { ffGeneral };
 
-// The general format: at most `precision` significant digits (the shortest decimal digits of
-// the double, rounded half away from zero), trailing zeros and a trailing separator dropped.
+// The general format: at most `precision` significant digits (the double's exact binary value
+// rounded to nearest, a value exactly halfway away from zero: 22.0825, stored as 22.08249999...,
+// is 22.082 at 5 digits, 2.5 is 3 at 1 digit), trailing zeros and a trailing separator dropped.
 // Fixed notation for magnitudes from 1e-4 up to below 10^precision after rounding; otherwise
 // d.dddE[-]x with "E", a minus sign only for a negative exponent and at least `digits`
 // exponent digits (a `digits` above 4 counts as 0). Infinities and NaN read "INF", "-INF", "NAN".
