@@ -29,7 +29,7 @@ struct TotallyReflected {
 // theta = arctan(dy / dx) is the inclination of the ray's line and delta = |beta - alpha| the
 // deviation. The refracted inclination is phi = theta - delta if the direction (50, 50 tan(phi))
 // forms the angle beta with the normal within 1e-9 rad, otherwise theta + delta (not checked).
-// A direction with dx = 0 raises EZeroDivide.
+// A direction with dx = 0 that refracts raises EZeroDivide (total reflection is found first).
 std::variant<Refracted, TotallyReflected> refractAtBoundary(Vec2 normal, Vec2 direction,
                                                             double k);
 
