@@ -292,7 +292,9 @@ TEST(RefractionOwnership, SceneReleasesEverythingOnce) {
         ASSERT_GT(s.scene.Lines.size(), 5u);
         for (const auto& line : s.scene.Lines) {
             EXPECT_TRUE(std::isfinite(line->point->x) && std::isfinite(line->direction->dy));
-            if (line->point->name != QStringLiteral("b")) EXPECT_EQ(line->point->color, clRed);
+            if (line->point->name != QStringLiteral("b")) {
+                EXPECT_EQ(line->point->color, clRed);
+            }
         }
         s.scene.clear();
         EXPECT_TRUE(s.scene.Points.empty() && s.scene.Lines.empty() && s.scene.Circles.empty());
