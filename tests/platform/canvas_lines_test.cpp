@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace lumera::test {
@@ -150,6 +151,55 @@ TEST_P(CanvasLineFar, MatchesTheShortLineOfTheSameSlope) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, CanvasLineFar, ::testing::ValuesIn(kFar),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines whose ends lie up to 2^60 pixels away, where the clipping's products of two distances
+// pass 64 bits. The expected pixels on a 64 x 48 bitmap were worked out independently, by the
+// same walk in arbitrary-precision integers: step i of n draws the minor offset
+// floor((2 i a + n) / 2n).
+struct ExactFarCase {
+    const char* name;
+    std::int64_t x0, y0, x1, y1;
+    const char* pixels;  // "x,y x,y ...", in column or row order
+};
+
+void PrintTo(const ExactFarCase& c, std::ostream* os) { *os << c.name; }
+
+const ExactFarCase kExactFar[] = {
+    {"ShallowAcrossFromBeyondTheLeft", -1152921504606834631LL, -288230376151710310LL, 1152921504606845977LL, 288230376151713185LL,
+     "0,19 1,19 2,20 3,20 4,20 5,20 6,21 7,21 8,21 9,21 10,22 11,22 12,22 13,22 14,23 15,23 16,23 17,23 18,24 19,24 20,24 21,24 22,25 23,25 24,25 25,25 26,26 27,26 28,26 29,26 30,27 31,27 32,27 33,27 34,28 35,28 36,28 37,28 38,29 39,29 40,29 41,29 42,30 43,30 44,30 45,30 46,31 47,31 48,31 49,31 50,32 51,32 52,32 53,32 54,33 55,33 56,33 57,33 58,34 59,34 60,34 61,34 62,35 63,35"},
+    {"ShallowBackwards", 1152921504606846973LL, 144115188075855877LL, -1152921504606846959LL, -144115188075855832LL,
+     "0,22 1,22 2,22 3,22 4,22 5,22 6,22 7,22 8,23 9,23 10,23 11,23 12,23 13,23 14,23 15,23 16,24 17,24 18,24 19,24 20,24 21,24 22,24 23,24 24,25 25,25 26,25 27,25 28,25 29,25 30,25 31,25 32,26 33,26 34,26 35,26 36,26 37,26 38,26 39,26 40,27 41,27 42,27 43,27 44,27 45,27 46,27 47,27 48,28 49,28 50,28 51,28 52,28 53,28 54,28 55,28 56,29 57,29 58,29 59,29 60,29 61,29 62,29 63,29"},
+    {"SteepFromFarAbove", -288230376151711733LL, -1152921504606846969LL, 288230376151711797LL, 1152921504606846975LL,
+     "31,0 31,1 32,2 32,3 32,4 33,5 33,6 33,7 33,8 34,9 34,10 34,11 34,12 35,13 35,14 35,15 35,16 36,17 36,18 36,19 36,20 37,21 37,22 37,23 37,24 38,25 38,26 38,27 38,28 39,29 39,30 39,31 39,32 40,33 40,34 40,35 40,36 41,37 41,38 41,39 41,40 42,41 42,42 42,43 42,44 43,45 43,46 43,47"},
+    {"SteepUpwards", 144115188075855901LL, 1152921504606846875LL, -144115188075855869LL, -1152921504606846967LL,
+     "22,0 22,1 22,2 22,3 22,4 22,5 23,6 23,7 23,8 23,9 23,10 23,11 23,12 23,13 24,14 24,15 24,16 24,17 24,18 24,19 24,20 24,21 25,22 25,23 25,24 25,25 25,26 25,27 25,28 25,29 26,30 26,31 26,32 26,33 26,34 26,35 26,36 26,37 27,38 27,39 27,40 27,41 27,42 27,43 27,44 27,45 28,46 28,47"},
+    {"DiagonalOddSlope", -1152921504606846975LL, -1152921504606846963LL, 1152921504606846969LL, 1152921504606846974LL,
+     "0,8 1,9 2,10 3,11 4,12 5,13 6,14 7,15 8,16 9,17 10,18 11,19 12,20 13,21 14,22 15,23 16,24 17,25 18,26 19,27 20,28 21,29 22,30 23,31 24,32 25,33 26,34 27,35 28,36 29,37 30,38 31,39 32,40 33,41 34,42 35,43 36,44 37,45 38,46 39,47"},
+    {"NearlyFlatTiny", -1152921504606846976LL, 23LL, 1152921504606846976LL, 24LL,
+     "0,24 1,24 2,24 3,24 4,24 5,24 6,24 7,24 8,24 9,24 10,24 11,24 12,24 13,24 14,24 15,24 16,24 17,24 18,24 19,24 20,24 21,24 22,24 23,24 24,24 25,24 26,24 27,24 28,24 29,24 30,24 31,24 32,24 33,24 34,24 35,24 36,24 37,24 38,24 39,24 40,24 41,24 42,24 43,24 44,24 45,24 46,24 47,24 48,24 49,24 50,24 51,24 52,24 53,24 54,24 55,24 56,24 57,24 58,24 59,24 60,24 61,24 62,24 63,24"},
+};
+
+PixelSet parsePixels(const char* text) {
+    PixelSet out;
+    std::istringstream in(text);
+    std::int64_t x = 0, y = 0;
+    char comma = 0;
+    while (in >> x >> comma >> y) out.insert({x, y});
+    return out;
+}
+
+class CanvasLineExactFar : public ::testing::TestWithParam<ExactFarCase> {};
+
+TEST_P(CanvasLineExactFar, DrawsThePixelsOfTheWholeLineExactly) {
+    const ExactFarCase& c = GetParam();
+    Canvas canvas(64, 48);
+    const PixelSet want = parsePixels(c.pixels);
+    ASSERT_FALSE(want.empty());
+    EXPECT_EQ(drawLine(canvas, c.x0, c.y0, c.x1, c.y1), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, CanvasLineExactFar, ::testing::ValuesIn(kExactFar),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasLine, HorizontalFromMinusToPlusTrillionFillsItsRow) {
