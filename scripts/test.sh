@@ -19,11 +19,11 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=$LUMERA_LSAN_OPTIONS
 use_private_runtime
 
-# format_ctest COUNTS: reads ctest's output; prints a progress line per quarter of the tests, a
-# line per skipped test, and per failing test a FAILED line followed by its output; writes
-# "passed failed skipped seconds" to the file COUNTS.
+# format_ctest COUNTS FAILED: reads ctest's output; prints a progress line per quarter of the
+# tests, a line per skipped test, and per failing test a FAILED line followed by its output; writes
+# "passed failed skipped seconds" to the file COUNTS and the names of the failing tests to FAILED.
 format_ctest() {
-  awk -v counts="$1" '
+  awk -v counts="$1" -v failures="$2" '
     function name_of(rest) {
       sub(/  # GetParam\(\) = .*/, "", rest)
       return rest
@@ -43,6 +43,7 @@ format_ctest() {
         failed++; showing = 1
         time = $0; sub(/ sec$/, "", time); sub(/.* /, "", time)
         printf "FAILED  %s (%s, %s s)\n", name, result, time
+        print name > failures
       }
       if (int(done * 4 / total) > int((done - 1) * 4 / total) && done < total)
         printf "  %d of %d tests done\n", done, total
@@ -66,33 +67,38 @@ all_passed=0 all_failed=0 status=0
 run_preset() {
   local preset=$1 dir=build/$1 rc=0
   mkdir -p "$dir"
+  rm -f "$dir/counts" "$dir/failed-tests"
   echo "== $preset build ($dir)"
   echo "Configuring"
   if ! cmake --preset "$preset" > "$dir/configure.log" 2>&1; then
     cat "$dir/configure.log"
     line[$preset]="$preset build: configuring failed (see $dir/configure.log)"
     status=1
+    echo
     return
   fi
   echo "Building (-j$jobs)"
   if ! lumera_build "$dir/build.log" --preset "$preset" -j"$jobs"; then
     line[$preset]="$preset build: the build failed (see $dir/build.log)"
     status=1
+    echo
     return
   fi
   echo "Testing (-j$jobs)"
-  ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" | format_ctest "$dir/counts" ||
-    rc=$?
+  ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" |
+    format_ctest "$dir/counts" "$dir/failed-tests" || rc=$?
   local passed=0 failed=0 skipped=0 seconds=0
-  read -r passed failed skipped seconds < "$dir/counts"
-  if ((rc != 0 && failed == 0)); then
-    echo "ctest failed (exit $rc) with no failing test; its output is in $dir/ctest.log"
-    failed=1
-  fi
-  ((failed == 0)) || status=1
+  [[ -f $dir/counts ]] && read -r passed failed skipped seconds < "$dir/counts"
+  ((failed == 0 && rc == 0)) || status=1
   line[$preset]="$preset build: $passed passed, $failed failed"
   ((skipped == 0)) || line[$preset]+=", $skipped skipped"
-  line[$preset]+=" (tests ran ${seconds%.*} s)"
+  if ((rc != 0 && failed == 0)); then
+    # No test failed, yet ctest did (no tests found, a test program that cannot list its tests).
+    echo "ctest failed (exit $rc); its output is in $dir/ctest.log"
+    line[$preset]+=", but ctest failed (exit $rc, see $dir/ctest.log)"
+  else
+    line[$preset]+=" (tests ran ${seconds%.*} s)"
+  fi
   all_passed=$((all_passed + passed))
   all_failed=$((all_failed + failed))
   echo
@@ -100,6 +106,13 @@ run_preset() {
 
 presets=(default sanitize)
 for preset in "${presets[@]}"; do run_preset "$preset"; done
+if ((all_failed)); then
+  echo "Failing tests (run one again with: ctest --preset PRESET -R NAME --output-on-failure):"
+  for preset in "${presets[@]}"; do
+    [[ -s build/$preset/failed-tests ]] && sed "s/^/  $preset: /" "build/$preset/failed-tests"
+  done
+  echo
+fi
 for preset in "${presets[@]}"; do echo "${line[$preset]}"; done
 echo "$all_passed passed, $all_failed failed"
 exit $status
