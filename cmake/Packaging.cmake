@@ -76,19 +76,21 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)          # lumera_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMERA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Qt loads its platform plugins (X11 through xcb, Wayland) and the SVG icon engine
-# for the window icon at run time, so no library scan finds them: they are named
-# here. The libraries the program links are found by dpkg-shlibdeps with exact
-# versions; without it they are named here too.
-set(_lumera_plugin_packages "qt6-qpa-plugins (>= 6.4), qt6-wayland (>= 6.4), libqt6svg6 (>= 6.4)")
+# Qt loads its platform plugins (X11 through xcb, Wayland), the SVG icon engine for
+# the window icon and its own translations (the Czech texts of the standard dialogs)
+# at run time, so no library scan finds them: they are named here. The libraries the
+# program links are found by dpkg-shlibdeps with exact versions; without it they are
+# named here too.
+set(_lumera_loaded_packages "qt6-qpa-plugins (>= 6.4), qt6-wayland (>= 6.4), libqt6svg6 (>= 6.4), \
+qt6-translations-l10n (>= 6.4)")
 find_program(LUMERA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(LUMERA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_lumera_plugin_packages}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_lumera_loaded_packages}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
-libqt6multimedia6 (>= 6.4), ${_lumera_plugin_packages}")
+libqt6multimedia6 (>= 6.4), libqt6charts6 (>= 6.4), ${_lumera_loaded_packages}")
 endif()
 
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -1,7 +1,22 @@
 # Sourced by the other scripts: ensure_packages PKG... installs the Debian packages that are
-# missing (nothing when all are there), with sudo only when not root; build_bench_targets and
-# use_private_runtime are the set-up the measurement scripts share.
+# missing (nothing when all are there), with sudo only when not root; lumera_build shows a build
+# as one line per target; build_bench_targets and use_private_runtime are the set-up the
+# measurement scripts share.
 
+LUMERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building the program needs.
+LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev
+  qt6-translations-l10n qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core)
+# What the tests and benchmarks need on top.
+LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
+
+# The leak checker's options for programs of the sanitizer build: tests/lsan.supp says which
+# leaks outside the program are known and why.
+LUMERA_LSAN_OPTIONS="suppressions=$LUMERA_ROOT/tests/lsan.supp:print_suppressions=0"
+
+# ensure_packages PKG...: one line naming what is installed; apt's whole output goes to
+# build/apt.log, which is shown when apt fails.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -9,34 +24,97 @@ ensure_packages() {
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  local as_root=()
+  local as_root=() log=$LUMERA_ROOT/build/apt.log line
   ((EUID == 0)) || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  mkdir -p "$LUMERA_ROOT/build"
+  # One line of at most 100 columns: the names that fit, then how many more.
+  line="Installing ${#missing[@]} package"
+  ((${#missing[@]} == 1)) || line+=s
+  line+=:
+  local shown=0
+  for package in "${missing[@]}"; do
+    ((${#line} + ${#package} + 1 + (shown + 1 < ${#missing[@]} ? 15 : 0) <= 100)) || break
+    line+=" $package"
+    shown=$((shown + 1))
+  done
+  ((shown == ${#missing[@]})) || line+=" and $((${#missing[@]} - shown)) more"
+  echo "$line"
+  {
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update &&
+      "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+  } > "$log" 2>&1 </dev/null || {
+    cat "$log" >&2
+    echo "Installing the packages failed; apt's output is above and in $log" >&2
+    return 1
+  }
 }
 
-# What building the program needs.
-LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
-  qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core)
-# What the tests and benchmarks need on top.
-LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
+# The job count of builds and test runs: LUMERA_JOBS, or one per processor.
+lumera_jobs() { echo "${LUMERA_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
-lumera_jobs() { nproc 2>/dev/null || echo 2; }
+# lumera_build_progress: reads the output of `cmake --build` (make or Ninja) and prints one line per
+# target linked, with the build's percentage and how many files it compiled; compiler messages and
+# errors pass through whole, the per-file progress lines do not.
+lumera_build_progress() {
+  awk '
+    function progress(line) {
+      if (match(line, /^\[ *[0-9]+%\] /) || match(line, /^\[[0-9]+\/[0-9]+\] /)) {
+        pct = substr(line, 1, RLENGTH - 1)
+        return substr(line, RLENGTH + 1)
+      }
+      return ""
+    }
+    {
+      rest = progress($0)
+      if (rest == "") {
+        if ($0 ~ /^g?make(\[[0-9]+\])?: (Entering|Leaving) directory/) next
+        print; fflush(); next
+      }
+      if (rest ~ /^Building (CXX|C) object /) {
+        files++
+        if (match(rest, /CMakeFiles\/[^\/]+\.dir\//)) {
+          compiled[substr(rest, RSTART + 11, RLENGTH - 16)]++
+        }
+      } else if (rest ~ /^Linking /) {
+        n = split(rest, word, " ")
+        name = word[n]
+        sub(/.*\//, "", name); sub(/^lib/, "", name); sub(/\.(a|so)$/, "", name)
+        linked++
+        if (compiled[name]) detail = compiled[name] " file" (compiled[name] > 1 ? "s" : "") " compiled"
+        else detail = "relinked"
+        printf "  %s %s (%s)\n", pct, name, detail; fflush()
+      }
+    }
+    END { if (!files && !linked) print "  up to date"; else printf "  %d file(s) compiled, %d target(s) linked\n", files, linked }
+  '
+}
+
+# lumera_build LOG ARGS...: cmake --build ARGS with its output shown by lumera_build_progress and
+# kept whole in LOG. Fails when the build fails.
+lumera_build() {
+  local - log=$1 status=0
+  shift
+  set -o pipefail
+  mkdir -p "$(dirname "$log")"
+  cmake --build "$@" 2>&1 | tee "$log" | lumera_build_progress || status=$?
+  ((status == 0)) || echo "The build failed (exit $status); its whole output is in $log" >&2
+  return "$status"
+}
 
 # build_bench_targets DIR TARGET...: configures the release build with the benchmarks in DIR and
-# builds the targets, the logs kept in DIR and shown only when a step fails.
+# builds the targets, a line per target as it is linked, the logs kept in DIR.
 build_bench_targets() {
-  local dir=$1 root
+  local dir=$1
   shift
-  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   mkdir -p "$dir"
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLUMERA_BUILD_BENCH=ON \
+  echo "Configuring the release build with the benchmarks in $dir"
+  cmake -S "$LUMERA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLUMERA_BUILD_BENCH=ON \
         -DLUMERA_BUILD_TESTS=OFF > "$dir/bench-configure.log" 2>&1 \
     || { cat "$dir/bench-configure.log"; return 1; }
-  cmake --build "$dir" -j"$(lumera_jobs)" --target "$@" > "$dir/bench-build.log" 2>&1 \
-    || { tail -50 "$dir/bench-build.log"; return 1; }
+  echo "Building $* (-j$(lumera_jobs))"
+  lumera_build "$dir/bench-build.log" "$dir" -j"$(lumera_jobs)" --target "$@"
 }
 
 # use_private_runtime: offscreen, with a private runtime folder (in $runtime, removed on exit), so

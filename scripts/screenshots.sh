@@ -8,14 +8,14 @@
 #   docs/sweep.png      "Projet shora", about a second into the sweep
 #
 # The program is built first if the build folder has none: LUMERA_BUILD names the folder
-# (default build/default). Needs xvfb-run, xdotool and ImageMagick.
+# (default build/run, the one of scripts/run.sh). Needs xvfb-run, xdotool and ImageMagick.
 #
 #   scripts/screenshots.sh
 #   LUMERA_BUILD=/path/to/build scripts/screenshots.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${LUMERA_BUILD:-$root/build/default}
+build=${LUMERA_BUILD:-$root/build/run}
 program=$build/app/lumera
 docs=$root/docs
 convert=/usr/bin/convert  # ImageMagick's, whatever else is first on PATH
@@ -23,21 +23,23 @@ convert=/usr/bin/convert  # ImageMagick's, whatever else is first on PATH
 # --- outside the virtual screen: build if needed, then run this script again inside one ---
 if [[ -z ${LUMERA_SCREENSHOTS_INSIDE:-} ]]; then
   source "$root/scripts/deps.sh"
-  ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
+  ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
   for tool in xvfb-run xdotool import "$convert"; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
   done
   if [[ ! -x $program ]]; then
     echo "Building $program"
-    if [[ $build == "$root/build/default" ]]; then
-      (cd "$root" && cmake --preset default -DLUMERA_BUILD_BENCH=OFF)
+    if [[ $build == "$root/build/run" ]]; then
+      (cd "$root" && cmake --preset run)
     else
       cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMERA_BUILD_BENCH=OFF
     fi
-    cmake --build "$build" -j"$(lumera_jobs)" --target lumera
+    lumera_build "$build/build.log" "$build" -j"$(lumera_jobs)" --target lumera
   fi
+  # A real X server: a sanitizer build (LUMERA_BUILD=build/sanitize) needs the suppressions.
   exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env LUMERA_SCREENSHOTS_INSIDE=1 LUMERA_BUILD="$build" "${BASH_SOURCE[0]}" "$@"
+    env LUMERA_SCREENSHOTS_INSIDE=1 LUMERA_BUILD="$build" LSAN_OPTIONS="$LUMERA_LSAN_OPTIONS" \
+    "${BASH_SOURCE[0]}" "$@"
 fi
 
 # --- inside the virtual screen ---

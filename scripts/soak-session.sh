@@ -42,7 +42,7 @@ log "seed $SEED, $ACTIONS actions"
 start=$(date +%s.%N)
 set +e
 env HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
-    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS="$LUMERA_LSAN_OPTIONS" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LUMERA_ACTIONS="$ACTIONS" LUMERA_SEED="$SEED" \
     "$TOOL" --gtest_filter='RandomSession.*' >"$WORK/output.txt" 2>&1
