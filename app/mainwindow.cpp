@@ -71,6 +71,10 @@ void MainWindow::createControls() {
     canvasView_ = new CanvasView(canvas_, client);
     canvasView_->setObjectName(QStringLiteral("platno"));
     canvasView_->setGeometry(0, 0, kClientWidth, 629);
+    canvasView_->setAccessibleName(QStringLiteral("Plátno"));
+    canvasView_->setSceneCounts([this] {
+        return SceneCounts{scene_.Points.size(), scene_.Lines.size(), scene_.Circles.size()};
+    });
     connect(canvasView_, &CanvasView::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                 guard([&] { onCanvasPressed(b, m, x, y); });
@@ -96,6 +100,8 @@ void MainWindow::createControls() {
     readout_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readout_->setLineWrapMode(QPlainTextEdit::NoWrap);
     readout_->setTabChangesFocus(true);
+    readout_->setAccessibleName(readoutLabel_->text());
+    readoutLabel_->setBuddy(readout_);
 
     const ButtonRow buttons[] = {
         {&MainWindow::sweepButton_, "Button7", u"Projet shora", {803, 8, 75, 25},
@@ -122,6 +128,7 @@ void MainWindow::createControls() {
     lensSlider_->setTickInterval(20);
     lensSlider_->setTickPosition(QSlider::TicksBelow);
     lensSlider_->setValue(0);
+    lensSlider_->setAccessibleName(QStringLiteral("Poloha druhé čočky"));
 
     entryPanel_ = new QTabWidget(client);
     entryPanel_->setObjectName(QStringLiteral("PageControl1"));
