@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -33,6 +37,14 @@ struct ButtonRow {
     const char16_t* caption;
     QRect geometry;
     void (MainWindow::*handler)();
+};
+
+// The client area's frameless scroll area: as large as the client where the screen allows,
+// scroll bars only where it does not.
+class ClientScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->size(); }
 };
 
 }  // namespace
@@ -63,9 +75,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::reportError(const QString& message) { services_.errorBox(message); }
 
 void MainWindow::createControls() {
-    auto* client = new QWidget(this);
+    auto* scroll = new ClientScroll(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
 
     // The drawing surface starts at its layout height; startUp() gives it the whole client area.
     canvasView_ = new CanvasView(canvas_, client);
@@ -172,11 +190,29 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect available = s->availableGeometry();
+    // On a screen too small for the window it shrinks to the available area, widened or
+    // heightened by a scroll bar where there is room for it, and the client area scrolls.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize room = available.size() - frameExtra;
+    const QSize full = sizeHint();
+    if (full.width() > room.width() || full.height() > room.height()) {
+        auto* scroll = static_cast<QScrollArea*>(centralWidget());
+        const int barWidth = scroll->verticalScrollBar()->sizeHint().width();
+        const int barHeight = scroll->horizontalScrollBar()->sizeHint().height();
+        bool vertical = full.height() > room.height();
+        bool horizontal = full.width() + (vertical ? barWidth : 0) > room.width();
+        vertical = vertical || full.height() + (horizontal ? barHeight : 0) > room.height();
+        setFixedSize(std::min(room.width(), full.width() + (vertical ? barWidth : 0)),
+                     std::min(room.height(), full.height() + (horizontal ? barHeight : 0)));
     }
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
 }
 
 void MainWindow::ShowStatus(const QString& title, const QString& message) {
