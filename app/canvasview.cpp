@@ -1,11 +1,41 @@
 #include "canvasview.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 namespace lumera {
 
+namespace {
+
+// The accusative forms of a noun after a count: one, two to four, and the rest (0, 5, 11, 22...).
+struct NounForms {
+    const char16_t *one, *few, *many;
+};
+
+QString counted(std::size_t n, const NounForms& forms) {
+    const char16_t* noun = n == 1 ? forms.one : (n >= 2 && n <= 4 ? forms.few : forms.many);
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf16(noun);
+}
+
+}  // namespace
+
+QString describeScene(const SceneCounts& counts) {
+    QStringList parts;
+    if (counts.points) parts << counted(counts.points, {u"bod", u"body", u"bodů"});
+    if (counts.lines) parts << counted(counts.lines, {u"přímku", u"přímky", u"přímek"});
+    if (counts.circles) parts << counted(counts.circles, {u"kružnici", u"kružnice", u"kružnic"});
+    if (parts.isEmpty()) return QStringLiteral("Scéna na plátně je prázdná.");
+    QString list = parts.takeLast();
+    if (!parts.isEmpty()) list = parts.join(QStringLiteral(", ")) + QStringLiteral(" a ") + list;
+    return QStringLiteral("Scéna na plátně obsahuje ") + list + QLatin1Char('.');
+}
+
 CanvasView::CanvasView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.onDirty = [this] { scheduleRepaint(); };
 }
@@ -21,6 +51,12 @@ void CanvasView::scheduleRepaint() {
             repaintPending_ = false;
             const QRect dirty = canvas_.takeDirty();
             if (!dirty.isEmpty()) update(dirty);
+            // Screen readers keep the description they were given until told it changed.
+            if (const SceneCounts now = sceneCounts(); now != described_) {
+                described_ = now;
+                QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+                sendAccessibleEvent(changed);
+            }
         },
         Qt::QueuedConnection);
 }

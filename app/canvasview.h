@@ -1,17 +1,38 @@
 #pragma once
 // platno: shows the persistent canvas bitmap and passes its mouse presses on. It repaints only
-// the part of the bitmap that the drawing routines changed.
+// the part of the bitmap that the drawing routines changed. For assistive technology it is a
+// canvas whose description tells, in one Czech sentence, what the scene holds; once a command
+// has drawn, DescriptionChanged is sent if the counts differ from those last described.
 
 #include "canvas.h"
 
 #include <QWidget>
 
+#include <cstddef>
+#include <functional>
+
 namespace lumera {
+
+// How many objects of each kind the scene holds.
+struct SceneCounts {
+    std::size_t points = 0, lines = 0, circles = 0;
+    bool operator==(const SceneCounts&) const = default;
+};
+
+// "Scéna na plátně obsahuje 1 bod, 45 přímek a 1 kružnici.": the kinds present, with the Czech
+// plural forms of their counts; "Scéna na plátně je prázdná." for none.
+QString describeScene(const SceneCounts& counts);
 
 class CanvasView : public QWidget {
     Q_OBJECT
 public:
     CanvasView(Canvas& canvas, QWidget* parent);
+
+    // Where the counts come from, asked after each command that draws and when the description
+    // is (no source: an empty scene).
+    void setSceneCounts(std::function<SceneCounts()> counts) { counts_ = std::move(counts); }
+    SceneCounts sceneCounts() const { return counts_ ? counts_() : SceneCounts{}; }
+    QString description() const { return describeScene(sceneCounts()); }
 
 Q_SIGNALS:
     // A press at pixel (x, y) of the canvas's client area.
@@ -26,6 +47,8 @@ protected:
 private:
     void scheduleRepaint();
     Canvas& canvas_;
+    std::function<SceneCounts()> counts_;
+    SceneCounts described_;  // the counts of the last description sent
     bool repaintPending_ = false;
 };
 

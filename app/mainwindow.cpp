@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -33,6 +37,14 @@ struct ButtonRow {
     const char16_t* caption;
     QRect geometry;
     void (MainWindow::*handler)();
+};
+
+// The client area's frameless scroll area: as large as the client where the screen allows,
+// scroll bars only where it does not.
+class ClientScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->size(); }
 };
 
 }  // namespace
@@ -63,14 +75,24 @@ MainWindow::~MainWindow() = default;
 void MainWindow::reportError(const QString& message) { services_.errorBox(message); }
 
 void MainWindow::createControls() {
-    auto* client = new QWidget(this);
+    auto* scroll = new ClientScroll(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
 
     // The drawing surface starts at its layout height; startUp() gives it the whole client area.
     canvasView_ = new CanvasView(canvas_, client);
     canvasView_->setObjectName(QStringLiteral("platno"));
     canvasView_->setGeometry(0, 0, kClientWidth, 629);
+    canvasView_->setAccessibleName(QStringLiteral("Plátno"));
+    canvasView_->setSceneCounts([this] {
+        return SceneCounts{scene_.Points.size(), scene_.Lines.size(), scene_.Circles.size()};
+    });
     connect(canvasView_, &CanvasView::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                 guard([&] { onCanvasPressed(b, m, x, y); });
@@ -96,6 +118,8 @@ void MainWindow::createControls() {
     readout_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readout_->setLineWrapMode(QPlainTextEdit::NoWrap);
     readout_->setTabChangesFocus(true);
+    readout_->setAccessibleName(readoutLabel_->text());
+    readoutLabel_->setBuddy(readout_);
 
     const ButtonRow buttons[] = {
         {&MainWindow::sweepButton_, "Button7", u"Projet shora", {803, 8, 75, 25},
@@ -122,6 +146,7 @@ void MainWindow::createControls() {
     lensSlider_->setTickInterval(20);
     lensSlider_->setTickPosition(QSlider::TicksBelow);
     lensSlider_->setValue(0);
+    lensSlider_->setAccessibleName(QStringLiteral("Poloha druhé čočky"));
 
     entryPanel_ = new QTabWidget(client);
     entryPanel_->setObjectName(QStringLiteral("PageControl1"));
@@ -165,11 +190,29 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect available = s->availableGeometry();
+    // On a screen too small for the window it shrinks to the available area, widened or
+    // heightened by a scroll bar where there is room for it, and the client area scrolls.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize room = available.size() - frameExtra;
+    const QSize full = sizeHint();
+    if (full.width() > room.width() || full.height() > room.height()) {
+        auto* scroll = static_cast<QScrollArea*>(centralWidget());
+        const int barWidth = scroll->verticalScrollBar()->sizeHint().width();
+        const int barHeight = scroll->horizontalScrollBar()->sizeHint().height();
+        bool vertical = full.height() > room.height();
+        bool horizontal = full.width() + (vertical ? barWidth : 0) > room.width();
+        vertical = vertical || full.height() + (horizontal ? barHeight : 0) > room.height();
+        setFixedSize(std::min(room.width(), full.width() + (vertical ? barWidth : 0)),
+                     std::min(room.height(), full.height() + (horizontal ? barHeight : 0)));
     }
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
 }
 
 void MainWindow::ShowStatus(const QString& title, const QString& message) {

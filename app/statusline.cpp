@@ -1,10 +1,13 @@
 #include "statusline.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 namespace lumera {
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {}
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) { installAccessibleInterfaces(); }
 
 // A command may report hundreds of times (twice per refracted ray); the bar is repainted once,
 // with the last report, when the command has ended.
@@ -14,15 +17,41 @@ void StatusLine::requestRepaint() {
     update();
 }
 
+void StatusLine::requestAnnouncement() {
+    if (announceRequested_) return;
+    announceRequested_ = true;
+    QMetaObject::invokeMethod(this, &StatusLine::announceChanges, Qt::QueuedConnection);
+}
+
+void StatusLine::announceChanges() {
+    announceRequested_ = false;
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (texts_[i] == announced_[i]) continue;
+        announced_[i] = texts_[i];
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(i);
+        sendAccessibleEvent(event);
+    }
+}
+
 void StatusLine::setPanelText(int index, const QString& text) {
-    texts_.at(index) = text;
+    QString& current = texts_.at(index);
+    if (current == text) return;
+    current = text;
     requestRepaint();
+    requestAnnouncement();
 }
 
 void StatusLine::setColor(TColor color) {
     if (color_ == color) return;
     color_ = color;
     requestRepaint();
+}
+
+QRect StatusLine::panelRect(int index) const {
+    int left = 0;
+    for (int i = 0; i < index; ++i) left += kWidths.at(i);
+    return QRect(left, 2, kWidths.at(index) - 2, height() - 3);
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {
@@ -32,9 +61,8 @@ void StatusLine::paintEvent(QPaintEvent*) {
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     painter.setPen(palette().color(QPalette::WindowText));
-    int left = 0;
-    for (std::size_t i = 0; i < kWidths.size(); ++i) {
-        const QRect panel(left, 2, kWidths[i] - 2, height() - 3);
+    for (int i = 0; i < kPanelCount; ++i) {
+        const QRect panel = panelRect(i);
         painter.setPen(shadow);
         painter.drawLine(panel.topLeft(), panel.topRight());
         painter.drawLine(panel.topLeft(), panel.bottomLeft());
@@ -45,7 +73,6 @@ void StatusLine::paintEvent(QPaintEvent*) {
         const QRect textArea = panel.adjusted(3, 0, -3, 0);
         painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
                          fontMetrics().elidedText(texts_[i], Qt::ElideRight, textArea.width()));
-        left += kWidths[i];
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // StatusBar1: three panels (200, 500 and 50 pixels) on a background whose colour the window
 // sets: clRed after an error report, clBtnFace otherwise.
+//
+// For assistive technology it is a status bar whose three panels are its accessible children,
+// each named by its text (see accessibility.h). A command may report hundreds of times; once it
+// has ended (on the event loop's next turn) every panel whose text differs from the one last
+// announced sends NameChanged, so a screen reader reads the last report, not every one.
 
 #include "colors.h"
 
@@ -13,11 +18,15 @@ namespace lumera {
 class StatusLine : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kPanelCount = 3;
+
     explicit StatusLine(QWidget* parent);
 
     QString panelText(int index) const { return texts_.at(index); }
     void setPanelText(int index, const QString& text);
     int panelWidth(int index) const { return kWidths.at(index); }
+    // Panel `index` in the line's own coordinates, its sunken border included.
+    QRect panelRect(int index) const;
 
     TColor color() const { return color_; }
     void setColor(TColor color);
@@ -26,11 +35,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    static constexpr std::array<int, 3> kWidths{200, 500, 50};
-    std::array<QString, 3> texts_;
+    static constexpr std::array<int, kPanelCount> kWidths{200, 500, 50};
+    std::array<QString, kPanelCount> texts_;
+    std::array<QString, kPanelCount> announced_;  // the texts as last announced
     TColor color_ = clBtnFace;
     bool repaintRequested_ = false;
+    bool announceRequested_ = false;
     void requestRepaint();
+    void requestAnnouncement();
+    void announceChanges();
 };
 
 }  // namespace lumera

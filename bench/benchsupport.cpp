@@ -62,7 +62,11 @@ void registerReference() {
 }
 
 int runBenchmarks(int argc, char** argv, const std::function<void(const Results&)>& summarize) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Plain "offscreen" has a screen of 800 x 800, too small for the window; it is measured on
+    // one that it fits (LUMERA_BENCH_PLATFORM, 1280 x 1024).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", LUMERA_BENCH_PLATFORM);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Results results;

@@ -98,7 +98,11 @@ Sweep runSweep() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Plain "offscreen" has a screen of 800 x 800, too small for the window; it is measured on
+    // one that it fits (LUMERA_BENCH_PLATFORM, 1280 x 1024).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", LUMERA_BENCH_PLATFORM);
     QApplication app(argc, argv);
     const int sweeps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     constexpr double kIdeal = 82 * 50.0;

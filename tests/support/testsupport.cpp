@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,6 +59,8 @@ T* Form::named(const char* objectName) const {
 }
 
 Form::Form(Services services) : MainWindow(std::move(services)) {
+    ClientScroll = named<QScrollArea>("ClientScroll");
+    Client = named<QWidget>("Client");
     platno = named<CanvasView>("platno");
     Label12 = named<QLabel>("Label12");
     Memo1 = named<QPlainTextEdit>("Memo1");

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QScrollArea;
+
 namespace lumera::test {
 
 // Counts tones instead of sounding them.
@@ -49,6 +51,9 @@ struct Recorders {
 struct Form : MainWindow {
     explicit Form(Services services);
 
+    // The client area, in the scroll area that is the window's central widget.
+    QScrollArea* ClientScroll;
+    QWidget* Client;
     CanvasView* platno;
     QLabel* Label12;
     QPlainTextEdit* Memo1;

@@ -65,7 +65,7 @@ QWidget* parentFor(Form& f, int tab) {
         case 0: return f.TabSheet1;
         case 1: return f.TabSheet2;
         case 2: return f.TabSheet3;
-        default: return f.centralWidget();
+        default: return f.Client;
     }
 }
 

@@ -1,0 +1,177 @@
+// The window on screens of several sizes: ctest runs this program once per screen, on Qt's
+// offscreen platform configured with that screen, and names it in --lumera-screen=800x600.
+// The window lies inside the screen's available area; where the screen is too small for it the
+// client area scrolls and every control can be scrolled into view and clicked.
+
+#include "windowtest.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace lumera::test {
+namespace {
+
+// A screen the tests run on and the scroll bars the client area shows there.
+struct ScreenCase {
+    const char* name;
+    QSize size;
+    bool horizontalBar, verticalBar;
+};
+
+const ScreenCase kScreens[] = {
+    {"800x600", {800, 600}, true, true},
+    // Too low by the menu bar and the frame, wide enough for the vertical bar beside the client.
+    {"1366x728", {1366, 728}, false, true},
+    {"1920x1080", {1920, 1080}, false, false},
+};
+
+// The screen named on the command line, or none.
+const ScreenCase* screenCase() {
+    for (const QString& argument : QCoreApplication::arguments())
+        for (const ScreenCase& c : kScreens)
+            if (argument == u"--lumera-screen="_s + QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+class WindowOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen_ = screenCase();
+        if (!screen_) GTEST_SKIP() << "no --lumera-screen= names one of the screens";
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+        QCoreApplication::processEvents();
+    }
+    QRect available() const { return w->screen()->availableGeometry(); }
+    QScrollArea* scroll() const { return w->ClientScroll; }
+    QWidget* viewport() const { return w->ClientScroll->viewport(); }
+
+    // Scrolls `r` (in `widget`'s coordinates) into view and tells whether it is then wholly
+    // inside the viewport.
+    bool reveal(QWidget* widget, const QRect& r) {
+        const QRect inClient(widget->mapTo(w->Client, r.topLeft()), r.size());
+        scroll()->ensureVisible(inClient.center().x(), inClient.center().y(), r.width() / 2 + 1,
+                                r.height() / 2 + 1);
+        QCoreApplication::processEvents();
+        const QRect shown(widget->mapTo(viewport(), r.topLeft()), r.size());
+        return viewport()->rect().contains(shown);
+    }
+    // A left click at the centre of `widget`, sent to the window at that place: it reaches the
+    // widget only where the widget is really there to be clicked.
+    void clickThroughWindow(QWidget* widget) {
+        const QPoint at = widget->mapTo(w.form.get(), widget->rect().center());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    const ScreenCase* screen_ = nullptr;
+    Window w;
+};
+
+TEST_F(WindowOnScreen, ScreenIsTheOneConfigured) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->size(), screen_->size);
+    EXPECT_EQ(w->screen(), QGuiApplication::primaryScreen());
+    // The offscreen platform draws frames, so the frame is checked, not only the client.
+    EXPECT_GT(w->frameGeometry().width(), w->width());
+}
+
+TEST_F(WindowOnScreen, FrameLiesInTheAvailableArea) {
+    const QRect frame = w->frameGeometry();
+    EXPECT_TRUE(available().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(frame.left(), available().left());
+    EXPECT_GE(frame.top(), available().top());
+    // Centred where it has room, the frame's centre within a pixel of the area's.
+    const QPoint off = frame.center() - available().center();
+    if (frame.width() < available().width()) {
+        EXPECT_LE(std::abs(off.x()), 1);
+    }
+    if (frame.height() < available().height()) {
+        EXPECT_LE(std::abs(off.y()), 1);
+    }
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the window is of fixed size";
+}
+
+TEST_F(WindowOnScreen, ClientScrollsOnlyWhereTheScreenIsTooSmall) {
+    EXPECT_EQ(scroll()->horizontalScrollBar()->isVisible(), screen_->horizontalBar);
+    EXPECT_EQ(scroll()->verticalScrollBar()->isVisible(), screen_->verticalBar);
+    EXPECT_EQ(w->Client->size(), QSize(1018, 720));
+    EXPECT_EQ(w->Client->pos(), QPoint(0, 0));
+    const QRect frame = w->frameGeometry();
+    if (!screen_->horizontalBar && !screen_->verticalBar) {
+        // As on every screen that fits it: the client area whole, nothing around it.
+        EXPECT_EQ(w->size(), w->sizeHint());
+        EXPECT_EQ(viewport()->size(), QSize(1018, 720));
+        EXPECT_EQ(w->centralWidget()->size(), QSize(1018, 720));
+        EXPECT_EQ(w->centralWidget()->pos(), QPoint(0, w->menuBar()->height()));
+        return;
+    }
+    // The window takes the available area in each direction that scrolls, and no more than
+    // the client and a scroll bar in the other.
+    if (screen_->verticalBar) {
+        EXPECT_EQ(frame.height(), available().height());
+        EXPECT_LT(viewport()->height(), 720);
+    }
+    if (screen_->horizontalBar) {
+        EXPECT_EQ(frame.width(), available().width());
+        EXPECT_LT(viewport()->width(), 1018);
+    } else {
+        EXPECT_EQ(viewport()->width(), 1018) << "the vertical bar covers part of the client";
+    }
+}
+
+// The far ends of the client area, scrolled into view: the buttons at the top right, the
+// slider, the memo, each panel of the status line at the bottom, the canvas's corners.
+TEST_F(WindowOnScreen, EveryPartOfTheClientCanBeScrolledIntoView) {
+    struct Part {
+        const char* name;
+        QWidget* widget;
+        QRect rect;
+    };
+    const Part parts[] = {
+        {"Button4", w->Button4, w->Button4->rect()},
+        {"Button3", w->Button3, w->Button3->rect()},
+        {"Button7", w->Button7, w->Button7->rect()},
+        {"TrackBar1", w->TrackBar1, w->TrackBar1->rect()},
+        {"Memo1", w->Memo1, w->Memo1->rect()},
+        {"panel 0", w->StatusBar1, w->StatusBar1->panelRect(0)},
+        {"panel 1", w->StatusBar1, w->StatusBar1->panelRect(1)},
+        {"panel 2", w->StatusBar1, w->StatusBar1->panelRect(2)},
+        {"canvas top left", w->platno, {0, 0, 20, 20}},
+        {"canvas bottom right", w->platno, {998, 680, 20, 20}},
+    };
+    for (const Part& p : parts) EXPECT_TRUE(reveal(p.widget, p.rect)) << p.name;
+}
+
+TEST_F(WindowOnScreen, ButtonAtTheTopRightIsClickedOnceInView) {
+    ASSERT_TRUE(reveal(w->Button4, w->Button4->rect()));
+    clickThroughWindow(w->Button4);
+    EXPECT_EQ(w->scene().Circles.size(), 2u) << "the two lenses were not drawn";
+    EXPECT_TRUE(w->StatusBar1->panelText(0).startsWith(u"alfa: "_s));
+}
+
+// A keyboard user reaches the buttons at the right: Tab scrolls the focused one into view.
+TEST_F(WindowOnScreen, TabScrollsTheFocusedControlIntoView) {
+    QApplication::setActiveWindow(w.form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    scroll()->horizontalScrollBar()->setValue(0);
+    scroll()->verticalScrollBar()->setValue(0);
+    w->Button3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button3, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->Button4);
+    const QRect shown(w->Button4->mapTo(viewport(), QPoint(0, 0)), w->Button4->size());
+    EXPECT_TRUE(viewport()->rect().contains(shown));
+    QTest::keyClick(w->Button4, Qt::Key_Space);
+    EXPECT_EQ(w->scene().Circles.size(), 2u);
+}
+
+}  // namespace
+}  // namespace lumera::test
