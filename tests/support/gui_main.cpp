@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "testenv.h"
+
 int main(int argc, char** argv) {
+    lumera::test::useTestEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

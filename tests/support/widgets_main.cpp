@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "testenv.h"
+
 int main(int argc, char** argv) {
+    lumera::test::useTestEnvironment();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", LUMERA_TEST_PLATFORM);
