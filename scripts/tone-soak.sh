@@ -2,14 +2,29 @@
 # Soak test of the error tone (not part of the test suite).
 #
 # Starts a private PulseAudio daemon whose only, default output is a pipe sink that writes the
-# raw samples it plays to a file (through a FIFO), sounds many error tones (Beep(400, 100)) through the real audio code, then
-# measures every tone in the recording: count, length (100 ms +- 10 %) and pitch
-# (400 Hz +- 5 %). Finally sounds a few tones with no sound server at all, which must be silent
-# and must neither crash nor hang. Exits non-zero on any failure.
+# raw samples it plays to a file (through a FIFO), and runs the soak tool (a window answering a
+# ping every 10 ms, with the real audio code) through these phases:
+#   counting      TONES error tones (Beep(400, 100)) one every INTERVAL_MS, a burst of BURST
+#                 BURST_INTERVAL_MS apart, then PAIRS pairs of two in a row; the recording must
+#                 hold one tone per call, each 100 ms +- 10 % at 400 Hz +- 5 %, the queued ones
+#                 10..20 ms apart;
+#   frozen-first  the server stopped (SIGSTOP) before the first tone, for HOLD_MS, then continued:
+#                 tones must sound again within RECOVER_MS;
+#   frozen-mid    the server stopped while a tone plays, for HOLD_MS, then continued: the same;
+#   killed-mid    the server killed (SIGKILL) while a tone plays, started again KILL_HOLD_MS
+#                 later: the same, and the new server's recording must hold those tones;
+#   close-frozen  the server stopped while a tone plays, the program closed SHORT_HOLD_MS later;
+#   close-killed  the server killed while a tone plays, the program closed SHORT_HOLD_MS later;
+#   no-server     40 tones with no sound server at all: silent, no crash, no hang.
+# In every phase the window must answer every ping within 100 ms and close in under 1 s (the
+# close is timed from the tool's last line to the end of its process). Exits non-zero on any
+# failure.
 #
 # Settings (environment): TONES (2000), INTERVAL_MS (150), BURST (10), BURST_INTERVAL_MS (30),
-# BUILD_DIR (build/default), LUMERA_TONE_SOAK (the tool; built when not given),
-# KEEP_WORK=1 keeps the temporary folder with the recording and the daemon's log.
+# PAIRS (1), HOLD_MS (40000: past libpulse's 30 s timeout), RECOVER_MS (10000),
+# KILL_HOLD_MS (5000), SHORT_HOLD_MS (5000), BUILD_DIR (build/default),
+# JOBS (build jobs), LUMERA_TONE_SOAK (the tool; built when not given), KEEP_WORK=1 keeps the
+# temporary folder with the recordings, the tool's output and the daemons' logs.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,9 +32,15 @@ TONES=${TONES:-2000}
 INTERVAL_MS=${INTERVAL_MS:-150}
 BURST=${BURST:-10}
 BURST_INTERVAL_MS=${BURST_INTERVAL_MS:-30}
+PAIRS=${PAIRS:-1}
+HOLD_MS=${HOLD_MS:-40000}
+RECOVER_MS=${RECOVER_MS:-10000}
+KILL_HOLD_MS=${KILL_HOLD_MS:-5000}
+SHORT_HOLD_MS=${SHORT_HOLD_MS:-5000}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/default}
 RATE=48000
 SINK=lumera_capture
+CLOSE_LIMIT_MS=1000
 
 log() { printf '[tone-soak] %s\n' "$*" >&2; }
 
@@ -35,22 +56,22 @@ if [ -z "$TOOL" ]; then
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         (cd "$ROOT" && cmake --preset default >/dev/null)
     fi
-    cmake --build "$BUILD_DIR" --target lumera_tone_soak -j"$(lumera_jobs)" >/dev/null
+    cmake --build "$BUILD_DIR" --target lumera_tone_soak -j"${JOBS:-$(lumera_jobs)}" >/dev/null
     TOOL=$(find "$BUILD_DIR" -type f -name lumera_tone_soak -perm -u+x | head -n 1)
 fi
 [ -x "$TOOL" ] || { log "no lumera_tone_soak tool found"; exit 2; }
 
 # --- a private sound server ------------------------------------------------------------------
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumera-tone-soak.XXXXXX")
-PA_PID=
-REC_PID=
 cleanup() {
     local pid
-    for pid in "$REC_PID" "$PA_PID"; do
-        [ -z "$pid" ] && continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # Servers and recorders, stopped ones continued first so that they can end.
+    if [ -f "$WORK/pids" ]; then
+        while read -r pid; do
+            kill -CONT "$pid" 2>/dev/null || true
+            kill "$pid" 2>/dev/null || true
+        done <"$WORK/pids"
+    fi
     if [ "${KEEP_WORK:-0}" = 1 ]; then log "kept $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
@@ -59,106 +80,204 @@ mkdir -p "$WORK/home" "$WORK/run"
 chmod 700 "$WORK/run"
 printf 'autospawn = no\n' >"$WORK/client.conf"
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/home/.config
-export PULSE_CLIENTCONFIG=$WORK/client.conf
+export PULSE_CLIENTCONFIG=$WORK/client.conf QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
 SOCKET=$WORK/run/native
 FIFO=$WORK/capture.fifo
-
-pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=false \
-    --realtime=false --high-priority=false --disable-shm=false --log-target=stderr \
-    --load="module-native-protocol-unix socket=$SOCKET auth-anonymous=1" \
-    --load="module-pipe-sink sink_name=$SINK file=$FIFO format=s16le rate=$RATE channels=1 channel_map=mono use_system_clock_for_timing=yes" \
-    >"$WORK/pulseaudio.log" 2>&1 &
-PA_PID=$!
 export PULSE_SERVER=unix:$SOCKET
 
-for _ in $(seq 100); do
+# start-server.sh NAME: starts the daemon (in a session of its own, so that the tool can run it
+# too), waits until it answers, and records what it plays to $WORK/NAME.raw. Writes the daemon's
+# pid to $WORK/server.pid and the recorder's to $WORK/recorder.pid.
+cat >"$WORK/start-server.sh" <<EOF
+#!/usr/bin/env bash
+set -eu
+name=\${1:-restarted}
+rm -f "$FIFO"
+setsid pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=false \\
+    --realtime=false --high-priority=false --disable-shm=false --log-target=stderr \\
+    --load="module-native-protocol-unix socket=$SOCKET auth-anonymous=1" \\
+    --load="module-pipe-sink sink_name=$SINK file=$FIFO format=s16le rate=$RATE channels=1 channel_map=mono use_system_clock_for_timing=yes" \\
+    >>"$WORK/pulseaudio.log" 2>&1 </dev/null &
+pid=\$!
+echo "\$pid" >"$WORK/server.pid"
+echo "\$pid" >>"$WORK/pids"
+for _ in \$(seq 100); do
     pactl info >/dev/null 2>&1 && break
-    kill -0 "$PA_PID" 2>/dev/null || { log "pulseaudio died:"; cat "$WORK/pulseaudio.log" >&2; exit 2; }
-    sleep 0.1
+    kill -0 "\$pid" 2>/dev/null || { echo "pulseaudio died" >&2; exit 2; }
+    sleep 0.05
 done
-pactl info >/dev/null 2>&1 || { log "pulseaudio did not answer"; exit 2; }
+pactl info >/dev/null 2>&1 || { echo "pulseaudio did not answer" >&2; exit 2; }
 pactl set-default-sink "$SINK"
-log "pulseaudio $PA_PID on $SOCKET, default sink $(pactl get-default-sink)"
+for _ in \$(seq 50); do [ -p "$FIFO" ] && break; sleep 0.05; done
+[ -p "$FIFO" ] || { echo "the pipe sink made no FIFO" >&2; exit 2; }
+# The sink plays silence while idle, so the recording runs on without gaps; it must always
+# have a reader, or the sink stops taking samples.
+setsid cat "$FIFO" >"$WORK/\$name.raw" </dev/null &
+echo "\$!" >"$WORK/recorder.pid"
+echo "\$!" >>"$WORK/pids"
+EOF
+chmod +x "$WORK/start-server.sh"
 
-for _ in $(seq 50); do [ -p "$FIFO" ] && break; sleep 0.1; done
-[ -p "$FIFO" ] || { log "the pipe sink made no FIFO"; exit 2; }
-# The sink plays silence while idle, so the recording runs on without gaps.
-cat "$FIFO" >"$WORK/capture.raw" &
-REC_PID=$!
+# record NAME: the running server's output goes to $WORK/NAME.raw from now on.
+record() {
+    kill "$(cat "$WORK/recorder.pid")" 2>/dev/null || true
+    setsid cat "$FIFO" >"$WORK/$1.raw" </dev/null &
+    echo "$!" >"$WORK/recorder.pid"
+    echo "$!" >>"$WORK/pids"
+}
+
+"$WORK/start-server.sh" counting || { cat "$WORK/pulseaudio.log" >&2; exit 2; }
+log "pulseaudio $(cat "$WORK/server.pid") on $SOCKET, default sink $(pactl get-default-sink)"
 sleep 0.3
 
-# --- the soak --------------------------------------------------------------------------------
-expected_s=$(( (TONES * INTERVAL_MS + BURST * BURST_INTERVAL_MS) / 1000 + 60 ))
-log "sounding $TONES tones every $INTERVAL_MS ms, then a burst of $BURST (about $((expected_s - 60)) s)"
+# run_phase NAME TIMEOUT_S ARGS...: runs the tool, keeps its output in $WORK/NAME.txt and
+# prints it, and appends a summary line to $WORK/summary. Sets phase_rc.
+failures=0
+run_phase() {
+    local name=$1 limit=$2 rc ended closing close_ms ping played sounded verdict=PASS
+    shift 2
+    set +e
+    timeout --signal=KILL "$limit" "$TOOL" "$@" >"$WORK/$name.txt" 2>"$WORK/$name.log"
+    rc=$?
+    ended=$(date +%s%N)
+    set -e
+    sed 's/^/  /' "$WORK/$name.txt"
+    closing=$(sed -n 's/^closing at realtime ns: //p' "$WORK/$name.txt")
+    close_ms=?
+    [ -n "$closing" ] && close_ms=$(((ended - closing) / 1000000))
+    ping=$(sed -n 's/^worst ping: \([0-9.]*\) ms.*/\1/p' "$WORK/$name.txt")
+    played=$(sed -n 's/^tones played: //p' "$WORK/$name.txt")
+    sounded=$(sed -n 's/^tone counts: .* started \([0-9]*\),.*/\1/p' "$WORK/$name.txt")
+    if [ "$rc" -eq 137 ]; then
+        log "$name: the tool hung: killed after $limit s"
+        verdict=FAIL
+    elif [ "$rc" -gt 128 ]; then
+        log "$name: the tool crashed: signal $((rc - 128))"
+        verdict=FAIL
+    elif [ "$rc" -ne 0 ]; then
+        log "$name: the tool failed: exit $rc"
+        verdict=FAIL
+    fi
+    if [ "$close_ms" = ? ] || [ "$close_ms" -ge "$CLOSE_LIMIT_MS" ]; then
+        log "$name: closing took ${close_ms} ms"
+        verdict=FAIL
+    fi
+    [ "$verdict" = PASS ] || failures=$((failures + 1))
+    printf '%-14s worst ping %7s ms   close %5s ms   tones played %4s, started %4s   %s\n' \
+        "$name" "${ping:-?}" "$close_ms" "${played:-?}" "${sounded:-?}" "$verdict" >>"$WORK/summary"
+    phase_rc=$rc
+}
+
+# --- counting --------------------------------------------------------------------------------
+expected_s=$(((TONES * INTERVAL_MS + BURST * (BURST_INTERVAL_MS + 115)) / 1000 + PAIRS + 60))
+log "counting: $TONES tones every $INTERVAL_MS ms, a burst of $BURST, $PAIRS pair(s) (about $((expected_s - 60)) s)"
 start=$(date +%s.%N)
-set +e
-timeout --signal=KILL "$expected_s" "$TOOL" --tones "$TONES" --interval "$INTERVAL_MS" \
-    --burst "$BURST" --burst-interval "$BURST_INTERVAL_MS" >"$WORK/play.txt"
-play_rc=$?
-set -e
+run_phase counting "$expected_s" --tones "$TONES" --interval "$INTERVAL_MS" --burst "$BURST" \
+    --burst-interval "$BURST_INTERVAL_MS" --pairs "$PAIRS"
 elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
-cat "$WORK/play.txt"
 sleep 0.5
-kill "$REC_PID" 2>/dev/null; wait "$REC_PID" 2>/dev/null || true
-REC_PID=
-
-crashes=0
-if [ "$play_rc" -eq 137 ]; then
-    log "the tool hung: killed after $expected_s s"
-elif [ "$play_rc" -gt 128 ]; then
-    log "the tool crashed: signal $((play_rc - 128))"
-    crashes=1
-elif [ "$play_rc" -ne 0 ]; then
-    log "the tool failed: exit $play_rc"
-fi
-kill -0 "$PA_PID" 2>/dev/null || { log "pulseaudio died during the soak"; crashes=$((crashes + 1)); }
-played=$(sed -n 's/^tones played: //p' "$WORK/play.txt")
+record after-counting
+played=$(sed -n 's/^tones played: //p' "$WORK/counting.txt")
 
 set +e
-"$TOOL" --analyse "$WORK/capture.raw" --rate $RATE --tones "$TONES" --burst "$BURST" \
-    --burst-interval "$BURST_INTERVAL_MS" >"$WORK/analysis.txt"
+"$TOOL" --analyse "$WORK/counting.raw" --rate $RATE --tones "$TONES" --burst "$BURST" \
+    --pairs "$PAIRS" >"$WORK/analysis.txt"
 analysis_rc=$?
 set -e
-cat "$WORK/analysis.txt"
+sed 's/^/  /' "$WORK/analysis.txt"
+found=$(sed -n 's/^tones found: //p' "$WORK/analysis.txt")
+[ "$analysis_rc" -eq 0 ] || failures=$((failures + 1))
 
 # A second opinion on one tone from sox.
 probe=$(sed -n 's/^probe: .* start \([0-9.]*\) s length \([0-9.]*\) ms pitch \([0-9.]*\) Hz.*/\1 \2 \3/p' \
     "$WORK/analysis.txt")
 if [ -n "$probe" ]; then
     read -r p_start length_ms pitch_hz <<<"$probe"
-    sox_freq=$(sox -t raw -r $RATE -e signed -b 16 -c 1 "$WORK/capture.raw" -n \
+    sox_freq=$(sox -t raw -r $RATE -e signed -b 16 -c 1 "$WORK/counting.raw" -n \
         trim "$p_start" "$(awk -v l="$length_ms" 'BEGIN { printf "%.4f", l / 1000 }')" stat 2>&1 |
         sed -n 's/^Rough *frequency: *//p')
     log "sox on the same tone: rough frequency ${sox_freq:-?} Hz"
 fi
 
-# --- no sound server at all ------------------------------------------------------------------
-kill "$PA_PID" 2>/dev/null; wait "$PA_PID" 2>/dev/null || true
-PA_PID=
-unset PULSE_SERVER
-rm -rf "$WORK/run"/* && mkdir -p "$WORK/run/none"
-export XDG_RUNTIME_DIR=$WORK/run/none
+# --- a server that hangs or goes ------------------------------------------------------------
+server_alive() {
+    local pid
+    pid=$(cat "$WORK/server.pid")
+    kill -0 "$pid" 2>/dev/null && pactl info >/dev/null 2>&1 || {
+        log "$1: the sound server is not answering afterwards"
+        failures=$((failures + 1))
+    }
+}
+limit_s() { echo $(($1 / 1000 + 30)); }
+
+log "frozen-first: server stopped before the first tone for $HOLD_MS ms"
+run_phase frozen-first "$(limit_s $((HOLD_MS + RECOVER_MS)))" --phase frozen-first \
+    --server-pid "$(cat "$WORK/server.pid")" --hold "$HOLD_MS" --recover "$RECOVER_MS"
+kill -CONT "$(cat "$WORK/server.pid")" 2>/dev/null || true
+server_alive frozen-first
+
+log "frozen-mid: server stopped while a tone plays for $HOLD_MS ms"
+run_phase frozen-mid "$(limit_s $((HOLD_MS + RECOVER_MS)))" --phase frozen-mid \
+    --server-pid "$(cat "$WORK/server.pid")" --hold "$HOLD_MS" --recover "$RECOVER_MS"
+kill -CONT "$(cat "$WORK/server.pid")" 2>/dev/null || true
+server_alive frozen-mid
+
+log "killed-mid: server killed while a tone plays, started again $KILL_HOLD_MS ms later"
+run_phase killed-mid "$(limit_s $((KILL_HOLD_MS + RECOVER_MS)))" --phase killed-mid \
+    --server-pid "$(cat "$WORK/server.pid")" --hold "$KILL_HOLD_MS" --recover "$RECOVER_MS" \
+    --restart "$WORK/start-server.sh restarted"
+server_alive killed-mid
+sleep 0.5
+record after-restart
+since_back=$(sed -n 's/^tones started since the server came back: //p' "$WORK/killed-mid.txt")
 set +e
-timeout --signal=KILL 60 "$TOOL" --tones 40 --interval 110 >"$WORK/silent.txt" 2>"$WORK/silent.log"
-silent_rc=$?
+"$TOOL" --analyse "$WORK/restarted.raw" --rate $RATE --tones "${since_back:-0}" \
+    >"$WORK/restarted-analysis.txt"
+restarted_rc=$?
 set -e
+found_restarted=$(sed -n 's/^tones found: //p' "$WORK/restarted-analysis.txt")
+log "recorded by the restarted server: ${found_restarted:-?} tones for ${since_back:-?} started" \
+    "($(sed -n 's/^length ms: //p' "$WORK/restarted-analysis.txt"))"
+[ "$restarted_rc" -eq 0 ] || failures=$((failures + 1))
+
+log "close-frozen: server stopped while a tone plays, program closed $SHORT_HOLD_MS ms later"
+run_phase close-frozen "$(limit_s "$SHORT_HOLD_MS")" --phase frozen-mid \
+    --server-pid "$(cat "$WORK/server.pid")" --hold "$SHORT_HOLD_MS" --recover 0
+kill -CONT "$(cat "$WORK/server.pid")" 2>/dev/null || true
+server_alive close-frozen
+
+log "close-killed: server killed while a tone plays, program closed $SHORT_HOLD_MS ms later"
+run_phase close-killed "$(limit_s "$SHORT_HOLD_MS")" --phase killed-mid \
+    --server-pid "$(cat "$WORK/server.pid")" --hold "$SHORT_HOLD_MS" --recover 0
+
+# --- no sound server at all ------------------------------------------------------------------
+kill "$(cat "$WORK/server.pid")" "$(cat "$WORK/recorder.pid")" 2>/dev/null || true
+unset PULSE_SERVER
+rm -rf "${WORK:?}/run"/* && mkdir -p "$WORK/run/none"
+export XDG_RUNTIME_DIR=$WORK/run/none
+log "no-server: 40 tones with no sound server"
+run_phase no-server 60 --tones 40 --interval 110
 silent_ok=0
-if [ "$silent_rc" -eq 0 ] && grep -q '^audio output: none' "$WORK/silent.txt" &&
-    grep -q '^tones played: 40' "$WORK/silent.txt"; then
+if [ "$phase_rc" -eq 0 ] && grep -q '^audio output: none' "$WORK/no-server.txt" &&
+    grep -q '^tones played: 40' "$WORK/no-server.txt"; then
     silent_ok=1
+else
+    failures=$((failures + 1))
 fi
-log "no sound server: exit $silent_rc, $(sed -n 's/^tones played: //p' "$WORK/silent.txt") tones," \
-    "$(sed -n 's/^longest later Beep call: //p' "$WORK/silent.txt") longest Beep call"
 
 # --- summary ---------------------------------------------------------------------------------
 echo "----"
-echo "tones played: ${played:-0} ($TONES spaced, then $BURST in a burst)"
-echo "crashes: $crashes"
-echo "measured length: ${length_ms:-?} ms (100 ms +- 10 %)"
-echo "measured pitch: ${pitch_hz:-?} Hz (400 Hz +- 5 %)"
-echo "time taken: $elapsed s"
+cat "$WORK/summary"
+echo "tones played: ${played:-0} ($TONES spaced, $BURST in a burst, $PAIRS pair(s) two in a row)"
+echo "tones found: ${found:-0}"
+echo "measured length: $(sed -n 's/^length ms: //p' "$WORK/analysis.txt")"
+echo "measured pitch: $(sed -n 's/^pitch Hz: //p' "$WORK/analysis.txt")"
+sed -n 's/^\(burst\|two in a row\): /\1: /p' "$WORK/analysis.txt"
+echo "after the restart: ${found_restarted:-?} tones recorded for ${since_back:-?} started"
+echo "counting time: $elapsed s"
 echo "without a sound server: $([ $silent_ok = 1 ] && echo 'silent, no crash, no hang' || echo FAILED)"
+echo "failures: $failures"
 
-[ "$crashes" -eq 0 ] && [ "$play_rc" -eq 0 ] && [ "$analysis_rc" -eq 0 ] && [ "$silent_ok" = 1 ] &&
-    [ "${played:-0}" -eq $((TONES + BURST)) ]
+[ "$failures" -eq 0 ] && [ "${played:-0}" -eq $((TONES + BURST + 2 * PAIRS)) ] &&
+    [ "${found:-0}" -eq "${played:-0}" ]
