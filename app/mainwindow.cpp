@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aberrationplot.h"
 #include "canvasview.h"
 #include "demos.h"
 #include "drawing.h"
@@ -182,6 +183,7 @@ void MainWindow::startUp() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     sweepTimer_->stop();
+    if (plot_) plot_->close();
     scene_.clear();
     event->accept();
 }
@@ -247,12 +249,15 @@ void MainWindow::onSweepClicked() {
     sweep_.Enabled = !sweep_.Enabled;
     syncTimer();
     readout_->clear();
+    curve_.clear();
+    refreshPlot();
 }
 
 void MainWindow::onSweepTick() {
     // Also when the tick fails: the timer is stopped before the error box opens.
     const auto sync = qScopeGuard([this] { syncTimer(); });
-    SweepTick(stage_, sweep_);
+    curve_.add(SweepTick(stage_, sweep_));
+    refreshPlot();
 }
 
 void MainWindow::syncTimer() {

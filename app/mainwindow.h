@@ -5,6 +5,7 @@
 // box, and the program goes on. Each control, menu item and timer keeps its classic name as its
 // objectName ("Button3", "Souadnicovosy1", "Timer1", ...), so a search for either name finds it.
 
+#include "aberration.h"
 #include "canvas.h"
 #include "errors.h"
 #include "scene.h"
@@ -28,6 +29,7 @@ class QTimer;
 
 namespace lumera {
 
+class AberrationPlot;
 class CanvasView;
 class PointNames;
 class StatusLine;
@@ -84,6 +86,12 @@ public:
     void onCentrePickArmed();
     void onCanvasPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void onCanvasMoved(Qt::KeyboardModifiers modifiers, int x, int y);
+    // Menu "Nástroje" and the plot window.
+    void onAberrationPlot();
+    void onSaveImage();
+    void onCopyImage();
+    void onEntryPanel();
+    void onSavePlot();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -153,6 +161,21 @@ private:
     QLineEdit* radiusEdit_ = nullptr;
     QPushButton* centrePickButton_ = nullptr;
     QPushButton* addCircleButton_ = nullptr;
+
+    // Menu "Nástroje": the sweep's readings since the readout was last cleared, the plot window
+    // (made when first opened, owned as a child window) and the entry panel's item.
+    AberrationCurve curve_;
+    AberrationPlot* plot_ = nullptr;
+    QAction* entryPanelAction_ = nullptr;
+
+    // Shows the sweep's readings and the paraxial focus for the indices in force in the plot
+    // window, if it is open.
+    void refreshPlot();
+    // Asks for a file through the save dialog, offering `fileName` in the Pictures folder (the
+    // home folder where there is none), and writes `image` there as PNG; reports the outcome in
+    // the status line. Cancel does nothing. The image is a copy: what is drawn while the modal
+    // dialog is open (the sweep's ticks go on) is not in it.
+    void saveImage(QImage image, const QString& caption, const QString& fileName);
 };
 
 template <typename Handler>

@@ -1,4 +1,5 @@
-// The menu bar: redraw commands, line mode, hatch pattern and the two refractive indices.
+// The menu bar: redraw commands, line mode, hatch pattern and the two refractive indices, and
+// the tools (their handlers are in tools.cpp).
 
 #include "mainwindow.h"
 
@@ -17,7 +18,8 @@ namespace {
 // One entry of the menu bar, in menu order. An entry with a handler is a command; one without
 // opens a submenu of the entries that name it as their parent. Radio items of one group are
 // checkable: checking one clears the others, and choosing the checked one again clears its own
-// mark (the setting keeps its value, as its handler sets the same value again).
+// mark (the setting keeps its value, as its handler sets the same value again). A checkable
+// command outside any group toggles its mark, and its handler reads it.
 struct MenuRow {
     const char* objectName;
     const char* parent;  // objectName of the submenu it belongs to, or nullptr for the bar
@@ -25,6 +27,8 @@ struct MenuRow {
     void (MainWindow::*handler)();
     int radioGroup = -1;
     bool checked = false;
+    const char* shortcut = nullptr;  // in QKeySequence's portable text
+    bool checkable = false;
 };
 
 const MenuRow kMenu[] = {
@@ -47,6 +51,16 @@ const MenuRow kMenu[] = {
     {"dn1", "rafy1", u"Žádné", &MainWindow::onNoHatch, 1},
     {"Indexlomun21", "Nastaven1", u"Index lomu n2", &MainWindow::onIndexN2},
     {"Indexlomun11", "Nastaven1", u"Index lomu n1", &MainWindow::onIndexN1},
+    {"toolsMenu", nullptr, u"Nástroje", nullptr},
+    {.objectName = "aberrationPlotAction", .parent = "toolsMenu", .caption = u"Graf průsečíků",
+     .handler = &MainWindow::onAberrationPlot},
+    {.objectName = "saveImageAction", .parent = "toolsMenu", .caption = u"Uložit obrázek…",
+     .handler = &MainWindow::onSaveImage, .shortcut = "Ctrl+S"},
+    // Not Ctrl+C, which copies the selected text of the readout.
+    {.objectName = "copyImageAction", .parent = "toolsMenu", .caption = u"Kopírovat obrázek",
+     .handler = &MainWindow::onCopyImage, .shortcut = "Ctrl+Shift+C"},
+    {.objectName = "entryPanelAction", .parent = "toolsMenu", .caption = u"Zadávání objektů",
+     .handler = &MainWindow::onEntryPanel, .checkable = true},
 };
 
 }  // namespace
@@ -67,6 +81,11 @@ void MainWindow::createMenus() {
         }
         QAction* action = parent->addAction(caption);
         action->setObjectName(QLatin1String(row.objectName));
+        if (row.shortcut) action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        if (row.checkable) {
+            action->setCheckable(true);
+            action->setChecked(row.checked);
+        }
         if (row.radioGroup >= 0) {
             QActionGroup*& group = groups[row.radioGroup];
             if (!group) {
@@ -79,6 +98,7 @@ void MainWindow::createMenus() {
         }
         bind(action, &QAction::triggered, row.handler);
     }
+    entryPanelAction_ = findChild<QAction*>(QStringLiteral("entryPanelAction"));
 }
 
 void MainWindow::onDrawAxes() { DrawAxes(canvas_); }
@@ -132,6 +152,7 @@ void MainWindow::askIndex(double& index, const QString& caption, const QString& 
     if (!value) return;
     if (*value >= 1.0) {
         index = *value;
+        refreshPlot();
     } else {
         ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("Zadejte reálné číslo větší nebo rovno 1!"));
     }

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -19,6 +20,16 @@ Services defaultServices() {
                                                      QLineEdit::Normal, text, &ok);
         if (!ok) return std::nullopt;
         return answer;
+    };
+    s.saveFileBox = [](const QString& caption, const QString& path,
+                       const QString& filter) -> std::optional<QString> {
+        // Given a file's path, the dialog opens in its folder with the name filled in.
+        QFileDialog dialog(QApplication::activeWindow(), caption, path, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     };
     return s;
 }

@@ -21,9 +21,14 @@ struct Services {
     std::function<std::optional<QString>(const QString& caption, const QString& prompt,
                                          const QString& text)>
         inputBox;
+    // The modal file dialog for saving: offers `path` (folder and file name) with the file type
+    // `filter`; the chosen path on Save, nothing on Cancel.
+    std::function<std::optional<QString>(const QString& caption, const QString& path,
+                                         const QString& filter)>
+        saveFileBox;
 };
 
-// The real ones: the audio output, a message box and an input dialog.
+// The real ones: the audio output, a message box, an input dialog and Qt's file dialog.
 Services defaultServices();
 
 }  // namespace lumera

@@ -12,36 +12,36 @@ namespace lumera {
 namespace {
 
 constexpr double kStartX = -300;
-constexpr double kTopY = 160;
 constexpr double kStep = 4;
-constexpr double kLowestGoingOn = -160;
-constexpr double kRadius = 198.8;
+constexpr double kLowestGoingOn = kSweepLastY + kStep;
 constexpr double kParallel = 0.01;
-constexpr double kUnitsPerMm = 4;
 
-// The x of the crossing of the last line with the axis, less the centre x of the last circle.
-double crossing(const Scene& scene) {
+// The x of the crossing of the last line with the axis, less the centre x of the last circle;
+// none where the line runs along the axis.
+std::optional<double> crossing(const Scene& scene) {
     const Line& leaving = *scene.Lines.back();
     const double dx = leaving.direction->dx, dy = leaving.direction->dy;
-    if (std::fabs(dy) < kParallel) return kNoCrossing;
+    if (std::fabs(dy) < kParallel) return std::nullopt;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
     return fp::finite(dx * (-y0 / dy) + x0 - scene.Circles.back()->m);
 }
 
 }  // namespace
 
-void SweepTick(const Stage& stage, SweepTimer& timer) {
+SweepReading SweepTick(const Stage& stage, SweepTimer& timer) {
     const int k = timer.Tag;
     try {
         ResetCanvas(stage.canvas);
-        Point& p = AddBod(stage, kStartX, kTopY - kStep * k, clRed);
-        if (k == 0) AddCircle(stage, 0, 0, kRadius);
+        Point& p = AddBod(stage, kStartX, kSweepFirstY - kStep * k, clRed);
+        if (k == 0) AddCircle(stage, 0, 0, kSweepRadius);
         const Circle& circle = *stage.scene.Circles.back();
         DrawCircle(stage, circle);
+        SweepReading reading{p.y, std::nullopt};
         if (TraceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
             stage.port.addReadoutLine(QString::fromUtf16(kReflectedReading));
         } else {
-            const double t = crossing(stage.scene);
+            reading.crossing = crossing(stage.scene);
+            const double t = reading.crossing.value_or(kNoCrossing);
             stage.port.ShowStatus(QStringLiteral("info"),
                                   QStringLiteral("Průsečík s osou x je v bodě x=") + FloatToStr(t));
             stage.port.addReadoutLine(FloatToStrF(t / kUnitsPerMm, ffGeneral, 4, 8));
@@ -53,6 +53,7 @@ void SweepTick(const Stage& stage, SweepTimer& timer) {
             timer.Enabled = false;
             timer.Tag = 0;
         }
+        return reading;
     } catch (...) {
         timer.Enabled = false;
         timer.Tag = 0;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lumera {
 
 // The sweep's timer as the tick sees it: running or not, and the step k of the next tick
@@ -17,11 +19,26 @@ struct SweepTimer {
     int Tag = 0;
 };
 
+// The sweep's geometry in world units: the radius of its circle and the heights of its first
+// and last rays; and the world units in a millimetre of the readings.
+inline constexpr double kSweepRadius = 198.8;
+inline constexpr double kSweepFirstY = 160;
+inline constexpr double kSweepLastY = -164;
+inline constexpr double kUnitsPerMm = 4;
+
 // Value of the crossing where the leaving ray runs parallel to the axis (|dy| < 0.01).
 inline constexpr double kNoCrossing = 1e25;
 
 // The readout line of a ray that never left the lens (totally reflected inside or at entry).
 inline constexpr char16_t kReflectedReading[] = u"odraz";
+
+// What one tick measured, in world units: the height y of its ray and the crossing t it listed,
+// or none where its readout line holds no crossing (the ray left along the axis, listed as
+// kNoCrossing / 4, or was totally reflected, listed as "odraz").
+struct SweepReading {
+    double height;
+    std::optional<double> crossing;
+};
 
 // One tick, with k = timer.Tag: repaints, adds the tick's point (and at k = 0 the circle), traces
 // the ray, shows "Průsečík s osou x je v bodě x=" + t, lists t / 4 and advances the step; the
@@ -29,7 +46,7 @@ inline constexpr char16_t kReflectedReading[] = u"odraz";
 // boundary has no crossing: the status line keeps the tracing's "Totální odraz" report and the
 // readout gets the line "odraz", one line per height as for the others. An arithmetic error ends
 // the tick where it arises, after stopping the timer and resetting the step, so that it is
-// reported once.
-void SweepTick(const Stage& stage, SweepTimer& timer);
+// reported once. Returns what the tick listed.
+SweepReading SweepTick(const Stage& stage, SweepTimer& timer);
 
 }  // namespace lumera

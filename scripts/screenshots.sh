@@ -6,6 +6,8 @@
 #   docs/plosny.png     "Plosny bez krokovani" (the README's picture)
 #   docs/dve-cocky.png  "Dvě čočky", the second lens moved half way along the track bar
 #   docs/sweep.png      "Projet shora", about a second into the sweep
+#   docs/zadavani.png   "Nástroje" → "Zadávání objektů" after the whole sweep: the entry panel
+#   docs/graf.png       "Nástroje" → "Graf průsečíků" after the whole sweep: the plot window
 #
 # The program is built first if the build folder has none: LUMERA_BUILD names the folder
 # (default build/run, the one of scripts/run.sh). Needs xvfb-run, xdotool and ImageMagick.
@@ -110,3 +112,28 @@ shot dve-cocky.png
 press 803 8 75 25  # Button7, "Projet shora": 50 ms a step, so about y = 80 after a second
 sleep 1
 shot sweep.png
+
+# The menu "Nástroje", the last on the bar, without knowing where its title lies: a click on
+# the first title (at the bar's left end) opens its menu, Left goes round to the last menu with
+# its first item chosen, the given keys move from there and Return gives the command.
+tools_menu() {
+  xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
+  sleep 0.3
+  xdotool key Left
+  sleep 0.3
+  xdotool key "$@" Return
+  xdotool mousemove --window "$window" 600 $((menu / 2))
+}
+
+sleep 4  # the rest of the sweep: 82 ticks of 50 ms in all
+
+tools_menu Up  # round to the last item, "Zadávání objektů"
+sleep 0.5
+shot zadavani.png
+
+tools_menu  # the first item, "Graf průsečíků"
+plot=$(timeout 30 xdotool search --sync --onlyvisible --name '^Graf' | head -n 1)
+[[ -n $plot ]] || { echo "screenshots.sh: the plot window did not appear" >&2; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$plot")"
+shot graf.png

@@ -48,6 +48,14 @@ Services Recorders::services() const {
         if (cancel) return std::nullopt;
         return answer;
     };
+    s.saveFileBox = [script = saveDialog](const QString& caption, const QString& path,
+                                          const QString& filter) -> std::optional<QString> {
+        script->asked.push_back({caption, path, filter});
+        if (script->answers.empty()) return std::nullopt;
+        const std::optional<QString> answer = script->answers.front();
+        script->answers.pop_front();
+        return answer;
+    };
     return s;
 }
 
@@ -109,6 +117,11 @@ Form::Form(Services services) : MainWindow(std::move(services)) {
     dn1 = named<QAction>("dn1");
     Indexlomun21 = named<QAction>("Indexlomun21");
     Indexlomun11 = named<QAction>("Indexlomun11");
+    toolsMenu = named<QMenu>("toolsMenu");
+    aberrationPlotAction = named<QAction>("aberrationPlotAction");
+    saveImageAction = named<QAction>("saveImageAction");
+    copyImageAction = named<QAction>("copyImageAction");
+    entryPanelAction = named<QAction>("entryPanelAction");
 }
 
 Window::Window() : form(std::make_unique<Form>(rec.services())) {}

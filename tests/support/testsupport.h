@@ -38,11 +38,23 @@ struct DialogScript {
     // When no answer is queued: confirm the offered text unchanged.
 };
 
+// Answers to the modal save dialog, in order: the chosen path, or nullopt for Cancel. Each
+// question is recorded.
+struct SaveDialogScript {
+    struct Question {
+        QString caption, path, filter;
+    };
+    std::deque<std::optional<QString>> answers;
+    std::vector<Question> asked;
+    // When no answer is queued: Cancel, so that nothing is written unasked.
+};
+
 // Services that record instead of showing or sounding; the logs outlive the window.
 struct Recorders {
     std::shared_ptr<ToneLog> tone = std::make_shared<ToneLog>();
     std::shared_ptr<ErrorLog> errors = std::make_shared<ErrorLog>();
     std::shared_ptr<DialogScript> dialog = std::make_shared<DialogScript>();
+    std::shared_ptr<SaveDialogScript> saveDialog = std::make_shared<SaveDialogScript>();
     Services services() const;
 };
 
@@ -74,6 +86,9 @@ struct Form : MainWindow {
     QMenu *Vykreslit1, *Objekty1, *Nastaven1, *Pmky2, *rafy1;
     QAction *Souadnicovosy1, *Resetpltna1, *Body1, *Pmky1, *Krunice1, *Ve1, *Cel1, *Polo1,
         *Svisl1, *Vodorovn1, *Diagonln1, *dn1, *Indexlomun21, *Indexlomun11;
+    // Menu "Nástroje", under the role names of its items.
+    QMenu* toolsMenu;
+    QAction *aberrationPlotAction, *saveImageAction, *copyImageAction, *entryPanelAction;
 
     TColor selectedColor() const { return selectedPointColor(); }
     // Handlers called directly, as the controls and the timer call them but without the guard:
@@ -94,7 +109,9 @@ struct Window {
     std::unique_ptr<Form> form;
     Window();
     Form* operator->() const { return form.get(); }
-    // Shows and enables the entry panel and its controls, which the window starts without.
+    // Shows and enables the entry panel and every one of its controls, which the window starts
+    // without; the enabled "zadat kurzorem" buttons leave both picks idle (the menu item
+    // "Zadávání objektů" keeps them as they were).
     void openEntryPanel();
 };
 

@@ -133,19 +133,21 @@ TEST_P(WindowPanelLabel, LabelHasItsPlaceAndSize) {
 INSTANTIATE_TEST_SUITE_P(Labels, WindowPanelLabel, ::testing::ValuesIn(kLabels),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The menu tree in menu order: level, caption, check state ('-' not checkable, 'o' radio item
-// unchecked, 'x' radio item checked), and the item the window names.
+// The menu tree in menu order: level, caption, check state ('-' not checkable, 'o' checkable
+// and unchecked, 'x' checked), the item the window names, and its shortcut (none if empty).
 struct MenuRow {
     int level;
     QString caption;
     char check;
     QAction* action;
+    QString shortcut = {};
 };
 
 void walk(const QList<QAction*>& actions, int level, std::vector<MenuRow>& out) {
     for (QAction* a : actions) {
         if (a->isSeparator()) continue;
-        out.push_back({level, a->text(), a->isCheckable() ? (a->isChecked() ? 'x' : 'o') : '-', a});
+        out.push_back({level, a->text(), a->isCheckable() ? (a->isChecked() ? 'x' : 'o') : '-', a,
+                       a->shortcut().toString(QKeySequence::PortableText)});
         if (a->menu()) walk(a->menu()->actions(), level + 1, out);
     }
 }
@@ -173,6 +175,11 @@ TEST(WindowMenu, TreeHasItsItemsInOrder) {
         {3, u"Žádné"_s, 'o', f.dn1},
         {2, u"Index lomu n2"_s, '-', f.Indexlomun21},
         {2, u"Index lomu n1"_s, '-', f.Indexlomun11},
+        {1, u"Nástroje"_s, '-', f.toolsMenu->menuAction()},
+        {2, u"Graf průsečíků"_s, '-', f.aberrationPlotAction},
+        {2, u"Uložit obrázek…"_s, '-', f.saveImageAction, u"Ctrl+S"_s},
+        {2, u"Kopírovat obrázek"_s, '-', f.copyImageAction, u"Ctrl+Shift+C"_s},
+        {2, u"Zadávání objektů"_s, 'o', f.entryPanelAction},
     };
     std::vector<MenuRow> actual;
     walk(w->menuBar()->actions(), 1, actual);
@@ -185,7 +192,7 @@ TEST(WindowMenu, TreeHasItsItemsInOrder) {
         EXPECT_EQ(actual[i].action, expected[i].action);
         EXPECT_TRUE(actual[i].action->isEnabled());
         EXPECT_TRUE(actual[i].action->isVisible());
-        EXPECT_TRUE(actual[i].action->shortcut().isEmpty());
+        EXPECT_EQ(actual[i].shortcut, expected[i].shortcut);
     }
 }
 

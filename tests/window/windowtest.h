@@ -35,7 +35,8 @@ protected:
     Window w;
 };
 
-// The same with the entry panel made usable, which no command of the program does.
+// The same with the entry panel made usable and both picks idle: every control enabled in its
+// own right. The menu item "Zadávání objektů" shows the panel too but leaves the picks armed.
 class PanelWindow : public ShownWindow {
 protected:
     void SetUp() override {

@@ -1,0 +1,624 @@
+// Menu "Nástroje" on the real window, every command given through its menu item: the
+// aberration plot fed by the sweep, saving and copying the canvas picture, and the object entry
+// panel shown and hidden.
+
+#include "aberrationplot.h"
+#include "demohelpers.h"
+#include "windowtest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineSeries>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+namespace lumera::test {
+namespace {
+
+const QString kHint = u"Spusťte „Projet shora“."_s;
+const QString kNoFocus = u"bez paraxiálního ohniska (n2 ≤ n1)"_s;
+
+AberrationPlot* openPlot(Window& w) {
+    choose(w->aberrationPlotAction);
+    return w->findChild<AberrationPlot*>();
+}
+
+int plotted(const AberrationPlot* plot) { return int(plot->curveSeries()->count()); }
+
+QString leftOutNote(int n) { return u"Vynecháno bez průsečíku: %1"_s.arg(n); }
+
+// Sets both indices through their menu items and dialogs.
+void setIndices(Window& w, const QString& n1, const QString& n2) {
+    w.rec.dialog->answers = {n2, n1};
+    choose(w->Indexlomun21);
+    choose(w->Indexlomun11);
+}
+
+TEST(ToolsStart, NoPlotWindowAndTheEntryPanelItemUnchecked) {
+    Window w;
+    w->show();
+    EXPECT_EQ(w->findChild<AberrationPlot*>(), nullptr);
+    EXPECT_TRUE(w->entryPanelAction->isCheckable());
+    EXPECT_FALSE(w->entryPanelAction->isChecked());
+    EXPECT_FALSE(w->PageControl1->isVisible());
+}
+
+// ---- The aberration plot ---------------------------------------------------------------------
+
+TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMarksTheFocus) {
+    Window w;
+    w->show();
+    click(w->Button7);
+    ASSERT_EQ(runSweep(w), 82);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_TRUE(plot->isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(plot->windowTitle(), u"Graf průsečíků"_s);
+    EXPECT_EQ(plot->heightAxis()->titleText(), u"výška paprsku [mm]"_s);
+    EXPECT_EQ(plot->crossingAxis()->titleText(), u"průsečík s osou [mm]"_s);
+
+    // One point per memo line that holds a crossing, at the ray's height in millimetres.
+    const QList<QPointF> points = plot->curveSeries()->points();
+    const QStringList memo = memoLines(w);
+    ASSERT_EQ(memo.size(), 82);
+    ASSERT_EQ(points.size(), 81);
+    EXPECT_EQ(points[0].x(), 40.0);
+    EXPECT_NEAR(points[0].y(), 73.8, 0.005);
+    EXPECT_EQ(points[80].x(), -41.0);
+    qsizetype p = 0;
+    for (int k = 0; k < 82; ++k) {
+        SCOPED_TRACE(k);
+        if (memo[k] == u"2.5E24"_s) continue;
+        ASSERT_LT(p, points.size());
+        EXPECT_EQ(points[p].x(), (160.0 - 4 * k) / 4);
+        EXPECT_TRUE(memoReads(memo[k], points[p].y()));
+        ++p;
+    }
+    EXPECT_EQ(p, points.size());
+    EXPECT_EQ(plot->note(), leftOutNote(1));
+
+    // The dashed focus line across the whole height axis, above every crossing.
+    const QLineSeries* focus = plot->focusSeries();
+    EXPECT_EQ(focus->name(), u"paraxiální ohnisko 99.77 mm"_s);
+    EXPECT_EQ(focus->pen().style(), Qt::DashLine);
+    const QList<QPointF> line = focus->points();
+    ASSERT_EQ(line.size(), 2);
+    EXPECT_EQ(line[0].x(), plot->heightAxis()->min());
+    EXPECT_EQ(line[1].x(), plot->heightAxis()->max());
+    for (const QPointF& q : line) EXPECT_NEAR(q.y(), 99.77, 0.005);
+    EXPECT_LE(plot->heightAxis()->min(), -41.0);
+    EXPECT_GE(plot->heightAxis()->max(), 40.0);
+    for (const QPointF& q : points) {
+        EXPECT_LT(q.y(), line[0].y());
+        EXPECT_GE(q.y(), plot->crossingAxis()->min());
+    }
+    EXPECT_GE(plot->crossingAxis()->max(), line[0].y());
+}
+
+TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheReadout) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plotted(plot), 0);
+    EXPECT_EQ(plot->note(), kHint);
+    EXPECT_EQ(plot->heightAxis()->titleText(), u"výška paprsku [mm]"_s);
+    EXPECT_EQ(plot->crossingAxis()->titleText(), u"průsečík s osou [mm]"_s);
+
+    click(w->Button7);  // start
+    for (int k = 0; k < 45; ++k) {
+        SCOPED_TRACE(k);
+        w->Timer1Timer();
+        const int leftOut = k >= 40 ? 1 : 0;  // the ray along the axis at k = 40
+        EXPECT_EQ(plotted(plot), k + 1 - leftOut);
+        EXPECT_EQ(plot->note(), leftOutNote(leftOut));
+        const int last = k == 40 ? 39 : k;  // the tick of the newest point
+        EXPECT_EQ(plot->curveSeries()->points().back().x(), (160.0 - 4 * last) / 4);
+    }
+    click(w->Button7);  // pause
+    EXPECT_TRUE(memoLines(w).isEmpty());
+    EXPECT_EQ(plotted(plot), 0);
+    EXPECT_EQ(plot->note(), kHint);
+
+    click(w->Button7);  // resume
+    EXPECT_EQ(plotted(plot), 0);
+    w->Timer1Timer();
+    ASSERT_EQ(plotted(plot), 1);
+    EXPECT_EQ(plot->curveSeries()->at(0).x(), -5.0);  // y = 160 - 4 * 45
+    EXPECT_TRUE(memoReads(memoLines(w).front(), plot->curveSeries()->at(0).y()));
+    EXPECT_EQ(runSweep(w), 36);
+    EXPECT_EQ(plotted(plot), 37);
+    EXPECT_EQ(plot->note(), leftOutNote(0));
+
+    // A new sweep clears it as the memo is cleared.
+    click(w->Button7);
+    EXPECT_EQ(plotted(plot), 0);
+    w->Timer1Timer();
+    ASSERT_EQ(plotted(plot), 1);
+    EXPECT_EQ(plot->curveSeries()->at(0).x(), 40.0);
+}
+
+// A plot closed during the sweep shows everything since the last clear when opened again.
+TEST(AberrationPlotWindow, ReopenedItShowsTheReadingsMadeWhileItWasClosed) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    click(w->Button7);
+    for (int k = 0; k < 5; ++k) w->Timer1Timer();
+    plot->close();
+    for (int k = 0; k < 5; ++k) w->Timer1Timer();
+    click(w->Button7);  // pause: clears
+    click(w->Button7);
+    for (int k = 0; k < 3; ++k) w->Timer1Timer();
+    EXPECT_EQ(openPlot(w), plot);
+    ASSERT_EQ(plotted(plot), 3);
+    EXPECT_EQ(plot->curveSeries()->at(0).x(), (160.0 - 4 * 10) / 4);
+    EXPECT_EQ(plot->curveSeries()->at(2).x(), (160.0 - 4 * 12) / 4);
+}
+
+TEST(AberrationPlotWindow, OuterDenserIndicesHaveNoFocusAndLeaveOutTheReflectedRays) {
+    Window w;
+    w->show();
+    setIndices(w, u"1.5"_s, u"1"_s);
+    ASSERT_EQ(w->scene().n1, 1.5);
+    ASSERT_EQ(w->scene().n2, 1.0);
+    click(w->Button7);
+    ASSERT_EQ(runSweep(w), 82);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+
+    const QStringList memo = memoLines(w);
+    const int reflected = int(memo.count(u"odraz"_s));
+    const int alongAxis = int(memo.count(u"2.5E24"_s));
+    EXPECT_EQ(reflected, 15);  // |y| > 132.5, where sin alpha > n2 / n1
+    EXPECT_EQ(alongAxis, 1);
+    EXPECT_EQ(plotted(plot), 82 - reflected - alongAxis);
+    EXPECT_EQ(plot->note(), leftOutNote(reflected + alongAxis));
+    EXPECT_EQ(plot->focusSeries()->count(), 0);
+    EXPECT_EQ(plot->focusSeries()->name(), kNoFocus);
+}
+
+// The focus line follows the indices in force, also while the plot is open.
+TEST(AberrationPlotWindow, FocusLineFollowsTheIndicesAndTheLocale) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 99.77 mm"_s);
+
+    w.rec.dialog->answers = {u"1.5"_s};
+    choose(w->Indexlomun21);  // 1.5 * 198.8 / (2 * 0.5) / 4
+    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 74.55 mm"_s);
+    ASSERT_EQ(plot->focusSeries()->count(), 2);
+    EXPECT_NEAR(plot->focusSeries()->at(0).y(), 74.55, 1e-9);
+
+    w.rec.dialog->answers = {u"1.5"_s};
+    choose(w->Indexlomun11);  // n2 = n1
+    EXPECT_EQ(plot->focusSeries()->count(), 0);
+    EXPECT_EQ(plot->focusSeries()->name(), kNoFocus);
+
+    const LocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    w.rec.dialog->answers = {u"1"_s};
+    choose(w->Indexlomun11);
+    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 74,55 mm"_s);
+}
+
+TEST(AberrationPlotWindow, DefaultFocusInACommaLocale) {
+    const LocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 99,77 mm"_s);
+}
+
+TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Window w;
+    w->show();
+    click(w->Button7);
+    runSweep(w);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    const QString path = dir.filePath(u"graf.png"_s);
+    w.rec.saveDialog->answers = {path};
+    auto* save = plot->findChild<QPushButton*>(u"savePlotButton"_s);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), u"Uložit PNG…"_s);
+    click(save);
+
+    ASSERT_EQ(w.rec.saveDialog->asked.size(), 1u);
+    EXPECT_EQ(w.rec.saveDialog->asked[0].caption, u"Uložit graf"_s);
+    EXPECT_TRUE(w.rec.saveDialog->asked[0].path.endsWith(u"/lumera-graf.png"_s));
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    const QImage drawnPlot = plot->image();
+    EXPECT_EQ(saved.size(), drawnPlot.size());
+    EXPECT_EQ(differingPixels(saved, drawnPlot), 0);
+}
+
+// ---- Saving the canvas -----------------------------------------------------------------------
+
+// Files under a folder, by path relative to it, with their contents.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        const QString name = QDir(folder).relativeFilePath(path);
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>");
+    }
+    return files;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// HOME set to a folder of the test's own, for where the dialog opens.
+class HomeScope {
+public:
+    explicit HomeScope(const QString& home) : saved_(qgetenv("HOME")) {
+        qputenv("HOME", home.toUtf8());
+    }
+    ~HomeScope() { qputenv("HOME", saved_); }
+    HomeScope(const HomeScope&) = delete;
+    HomeScope& operator=(const HomeScope&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
+struct OfferedFolder {
+    const char* name;
+    bool withPictures;
+};
+
+void PrintTo(const OfferedFolder& c, std::ostream* os) { *os << c.name; }
+
+class SaveDialogOffer : public ShownWindow, public ::testing::WithParamInterface<OfferedFolder> {};
+
+// The dialog opens on lumera.png in the Pictures folder, or the home folder where there is
+// none; Cancel (the recorder's answer when none is queued) writes nothing and reports nothing.
+TEST_P(SaveDialogOffer, OffersLumeraPngInThePicturesFolderAndCancelDoesNothing) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    if (GetParam().withPictures) {
+        ASSERT_TRUE(QDir(home.path()).mkdir(u"Pictures"_s));
+    }
+    const HomeScope scope(home.path());
+    click(w->Button5);
+    const StatusState before = status(*w.form);
+    const QImage canvas = w->canvas().image();
+    const auto files = filesUnder(home.path());
+
+    choose(w->saveImageAction);
+    ASSERT_EQ(w.rec.saveDialog->asked.size(), 1u);
+    const auto& asked = w.rec.saveDialog->asked[0];
+    EXPECT_EQ(asked.caption, u"Uložit obrázek"_s);
+    const QString folder = GetParam().withPictures ? home.filePath(u"Pictures"_s) : home.path();
+    EXPECT_EQ(asked.path, QDir(folder).filePath(u"lumera.png"_s));
+    EXPECT_TRUE(asked.filter.contains(u"*.png"_s));
+    EXPECT_EQ(status(*w.form), before);
+    EXPECT_TRUE(w.rec.tone->tones.empty());
+    EXPECT_EQ(filesUnder(home.path()), files);
+    EXPECT_EQ(differingPixels(w->canvas().image(), canvas), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SaveDialogOffer,
+                         ::testing::Values(OfferedFolder{"PicturesFolder", true},
+                                           OfferedFolder{"HomeWithoutPictures", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SaveImage = ShownWindow;
+
+TEST_F(SaveImage, WritesTheCanvasAsPngPixelForPixelReplacingAnOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"obraz.png"_s);
+    writeFile(path, "an older file, longer than nothing");
+    click(w->Button3);
+    w.rec.saveDialog->answers = {path};
+    choose(w->saveImageAction);
+
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    EXPECT_TRUE(w.rec.tone->tones.empty());
+    EXPECT_EQ(filesUnder(dir.path()).keys(), QStringList{u"obraz.png"_s}) << "no file left over";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("\x89PNG\r\n\x1a\n"));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), QSize(1018, 720));
+    EXPECT_EQ(differingPixels(saved, w->canvas().image()), 0);
+    EXPECT_NE(differingPixels(saved, freshCanvas().image()), 0) << "the demonstration is in it";
+}
+
+// The picture is the canvas when the command was given: ticks delivered while the modal dialog
+// is open go on drawing, and the sweep keeps running.
+TEST(SaveImageDuringSweep, TakesThePictureOfThatMomentAndTheSweepGoesOn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"okamzik.png"_s);
+    Recorders rec;
+    Services services = rec.services();
+    Form* form = nullptr;
+    services.saveFileBox = [&](const QString&, const QString&, const QString&) {
+        form->Timer1Timer();  // the timer fires while the dialog is open
+        return std::optional<QString>(path);
+    };
+    Form f(std::move(services));
+    form = &f;
+    f.show();
+    click(f.Button7);
+    for (int k = 0; k < 10; ++k) f.Timer1Timer();
+    const QImage atCommand = f.canvas().image().copy();
+
+    choose(f.saveImageAction);
+    EXPECT_TRUE(f.sweep().Enabled);
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(f.sweep().Tag, 11);
+    EXPECT_EQ(f.Memo1->toPlainText().split(u'\n').size(), 11);
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(differingPixels(saved, atCommand), 0);
+    EXPECT_NE(differingPixels(saved, f.canvas().image()), 0) << "the tick drew after it";
+}
+
+// Failures as root meets them too (root writes into any folder whatever its permissions): a
+// folder that does not exist, a regular file where the folder should be, a folder under the
+// file's name, and a disk that fills up, made by a file size limit of 64 bytes for the process
+// (which binds root as well). None leaves anything behind or changes a file that was there.
+struct SaveFailure {
+    const char* name;
+    // Makes the situation in `dir` and returns the path the user chooses.
+    std::function<QString(const QDir& dir)> prepare;
+    // What the message says after "Soubor <path> nelze uložit: " (its start at least).
+    std::function<QString(const QDir& dir)> reason;
+    bool diskFull = false;
+};
+
+void PrintTo(const SaveFailure& c, std::ostream* os) { *os << c.name; }
+
+const SaveFailure kSaveFailures[] = {
+    {"FolderMissing", [](const QDir& d) { return d.filePath(u"chybi/lumera.png"_s); },
+     [](const QDir& d) { return u"složka %1 neexistuje."_s.arg(d.filePath(u"chybi"_s)); }},
+    {"FileAsFolder",
+     [](const QDir& d) {
+         writeFile(d.filePath(u"soubor.txt"_s), "a regular file");
+         return d.filePath(u"soubor.txt/lumera.png"_s);
+     },
+     [](const QDir& d) { return u"%1 není složka."_s.arg(d.filePath(u"soubor.txt"_s)); }},
+    {"FolderUnderTheName",
+     [](const QDir& d) {
+         d.mkpath(u"lumera.png/uvnitr"_s);
+         return d.filePath(u"lumera.png"_s);
+     },
+     [](const QDir&) { return u"pod tímto jménem je složka."_s; }},
+    {"DiskFull",
+     [](const QDir& d) {
+         writeFile(d.filePath(u"lumera.png"_s), "the earlier picture");
+         return d.filePath(u"lumera.png"_s);
+     },
+     [](const QDir&) { return u"zápis se nezdařil (zapsáno jen 64 z "_s; }, true},
+};
+
+class SaveImageFailure : public ShownWindow, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
+    const SaveFailure& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = c.prepare(QDir(dir.path()));
+    click(w->Button5);
+    const QImage canvas = w->canvas().image();
+    const auto files = filesUnder(dir.path());
+    const std::size_t points = w->scene().Points.size();
+    w.rec.saveDialog->answers = {path};
+
+    if (c.diskFull) {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        choose(w->saveImageAction);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        choose(w->saveImageAction);
+    }
+
+    EXPECT_EQ(w->StatusBar1->panelText(0), u"Chyba!"_s);
+    const QString message = w->StatusBar1->panelText(1);
+    EXPECT_TRUE(message.startsWith(u"Soubor %1 nelze uložit: "_s.arg(path) + c.reason(dir.path())))
+        << message.toStdString();
+    EXPECT_EQ(w->StatusBar1->color(), clRed);
+    EXPECT_EQ(w.rec.tone->tones, (std::vector<std::pair<int, int>>{{400, 100}}));
+    EXPECT_TRUE(w.rec.errors->messages.isEmpty());
+    EXPECT_EQ(filesUnder(dir.path()), files);
+    EXPECT_EQ(differingPixels(w->canvas().image(), canvas), 0);
+    EXPECT_EQ(w->scene().Points.size(), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveImageFailure, ::testing::ValuesIn(kSaveFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Copying the canvas ----------------------------------------------------------------------
+
+using CopyImage = ShownWindow;
+
+TEST_F(CopyImage, PutsTheCanvasOnTheClipboardAlsoDuringTheSweep) {
+    click(w->Button7);
+    for (int k = 0; k < 10; ++k) w->Timer1Timer();
+    QGuiApplication::clipboard()->clear();
+    choose(w->copyImageAction);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(1018, 720));
+    EXPECT_EQ(differingPixels(copied, w->canvas().image()), 0);
+    EXPECT_NE(differingPixels(copied, freshCanvas().image()), 0);
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek zkopírován"_s,
+                                            u"Obrázek plátna je ve schránce."_s, clBtnFace}));
+    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->sweep().Tag, 10);
+    EXPECT_EQ(memoLines(w).size(), 10);
+    w->Timer1Timer();
+    EXPECT_EQ(memoLines(w).size(), 11);
+}
+
+// With the readout focused, Ctrl+C copies its selected text as before; the picture has its own
+// keys, and Ctrl+S opens the save dialog.
+TEST_F(CopyImage, ShortcutsLeaveCtrlCToTheReadout) {
+    QApplication::setActiveWindow(w.form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    click(w->Button7);
+    for (int k = 0; k < 3; ++k) w->Timer1Timer();
+    w->Memo1->setFocus();
+    w->Memo1->selectAll();
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(w->Memo1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w->Memo1->toPlainText());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+
+    QTest::keyClick(w->Memo1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(differingPixels(QGuiApplication::clipboard()->image(), w->canvas().image()), 0);
+
+    QTest::keyClick(w->Memo1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.rec.saveDialog->asked.size(), 1u);
+    EXPECT_TRUE(w->sweep().Enabled);
+}
+
+// ---- The entry panel -------------------------------------------------------------------------
+
+// The panel's controls: the direct children of its three tabs.
+std::vector<QWidget*> panelControls(const Form& f) {
+    std::vector<QWidget*> controls;
+    for (QWidget* tab : {f.TabSheet1, f.TabSheet2, f.TabSheet3})
+        for (QWidget* c : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controls.push_back(c);
+    return controls;
+}
+
+bool isPick(const Form& f, const QWidget* c) {
+    return c == f.ButtonBodCursor || c == f.ButtonCircleCursor;
+}
+
+using EntryPanelItem = ShownWindow;
+
+TEST_F(EntryPanelItem, ShowsThePanelForEntryAndHidesItAgain) {
+    choose(w->entryPanelAction);
+    EXPECT_TRUE(w->entryPanelAction->isChecked());
+    EXPECT_TRUE(w->PageControl1->isVisible());
+    EXPECT_TRUE(w->PageControl1->isEnabled());
+    ASSERT_EQ(panelControls(*w.form).size(), 26u);  // 11 labels, 7 edit boxes, 2 lists, 6 buttons
+    for (QWidget* c : panelControls(*w.form)) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        // The picks are armed as the window starts, their buttons disabled for it.
+        EXPECT_EQ(c->isEnabled(), !isPick(*w.form, c));
+    }
+
+    enterPoint(*w.form, u"10"_s, u"-20"_s);
+    const Scene& s = w->scene();
+    ASSERT_EQ(s.Points.size(), 1u);
+    EXPECT_EQ(s.Points[0]->name, u"bod0"_s);
+    EXPECT_EQ(s.Points[0]->x, 10.0);
+    EXPECT_EQ(s.Points[0]->y, -20.0);
+    EXPECT_EQ(chooserItems(w), QStringList{u"bod0"_s});
+    EXPECT_EQ(pixel(w->canvas(), column(10), row(-20)), drawn(clYellow));
+
+    choose(w->entryPanelAction);
+    EXPECT_FALSE(w->entryPanelAction->isChecked());
+    EXPECT_FALSE(w->PageControl1->isVisible());
+    EXPECT_FALSE(w->PageControl1->isEnabled());
+    for (QWidget* c : panelControls(*w.form)) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_FALSE(c->isEnabled());
+        if (!isPick(*w.form, c)) {
+            EXPECT_FALSE(ownEnabled(c));
+        }
+    }
+    EXPECT_EQ(s.Points.size(), 1u);
+}
+
+struct PickCase {
+    const char* name;
+    bool point, centre;  // armed before the panel is hidden and shown again
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryPanelPicks : public ShownWindow, public ::testing::WithParamInterface<PickCase> {};
+
+// Hiding and showing the panel leaves both picks as they were: an armed pick stays armed (its
+// button disabled, the next press on the canvas completes it), an idle one stays idle.
+TEST_P(EntryPanelPicks, APickKeepsItsStateWhileThePanelIsHiddenAndShownAgain) {
+    const PickCase& c = GetParam();
+    Form& f = *w.form;
+    choose(w->entryPanelAction);
+    ASSERT_FALSE(ownEnabled(f.ButtonBodCursor)) << "armed since the start";
+    ASSERT_FALSE(ownEnabled(f.ButtonCircleCursor)) << "armed since the start";
+    pressCanvas(f, Qt::LeftButton, column(0), row(0));  // completes both
+    ASSERT_TRUE(f.ButtonBodCursor->isEnabled());
+    ASSERT_TRUE(f.ButtonCircleCursor->isEnabled());
+    if (c.point) {
+        showTab(f, 0);
+        click(f.ButtonBodCursor);
+    }
+    if (c.centre) {
+        showTab(f, 2);
+        click(f.ButtonCircleCursor);
+    }
+
+    choose(w->entryPanelAction);
+    EXPECT_EQ(ownEnabled(f.ButtonBodCursor), !c.point);
+    EXPECT_EQ(ownEnabled(f.ButtonCircleCursor), !c.centre);
+    EXPECT_FALSE(f.ButtonBodCursor->isEnabled());
+    EXPECT_FALSE(f.ButtonCircleCursor->isEnabled());
+
+    choose(w->entryPanelAction);
+    EXPECT_EQ(f.ButtonBodCursor->isEnabled(), !c.point);
+    EXPECT_EQ(f.ButtonCircleCursor->isEnabled(), !c.centre);
+
+    pressCanvas(f, Qt::LeftButton, column(100), row(100));
+    const QString pointAt = c.point ? u"100"_s : u"0"_s;
+    const QString centreAt = c.centre ? u"100"_s : u"0"_s;
+    EXPECT_EQ(f.EditBX->text(), pointAt);
+    EXPECT_EQ(f.EditBY->text(), pointAt);
+    EXPECT_EQ(f.EditCM->text(), centreAt);
+    EXPECT_EQ(f.EditCN->text(), centreAt);
+    EXPECT_TRUE(f.ButtonBodCursor->isEnabled());
+    EXPECT_TRUE(f.ButtonCircleCursor->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, EntryPanelPicks,
+                         ::testing::Values(PickCase{"NoneArmed", false, false},
+                                           PickCase{"PointArmed", true, false},
+                                           PickCase{"CentreArmed", false, true},
+                                           PickCase{"BothArmed", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumera::test
