@@ -1,41 +1,40 @@
-// The canvas primitives: long clipped lines against QPainter, labels, points, circles (also
-// huge ones) and the plain and system colours of setPixel, each against F.
+// The canvas: long clipped lines against QPainter::drawLine of the same lines on the same image,
+// and the figures of the other primitives (the repaint, labels, points, circles, huge ones too).
 
 #include "benchsupport.h"
 #include "drawing.h"
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace lumera::bench {
 namespace {
 
+constexpr int kWidth = 1018, kHeight = 720;
 constexpr int kLineCalls = 100000;
 
-// Rays as the demonstrations draw them: points left of the canvas centre (x from -450 to -300,
-// y from -150 to 150), directions of length about 100, horizontal or sloped by up to 28 in 100.
-struct DemoLines {
-    std::vector<std::unique_ptr<Point>> points;
-    std::vector<std::unique_ptr<Line>> lines;
-    DemoLines() {
-        for (int k = 0; k < 1000; ++k) {
-            const double x = -450 + 50 * (k % 4);
-            const double y = (k * 37) % 301 - 150;
-            const double dy = k % 3 == 0 ? 0.0 : 4.0 * (k % 15 - 7);
-            points.push_back(std::make_unique<Point>(x, y, clRed, QStringLiteral("bod")));
-            lines.push_back(std::make_unique<Line>(points.back().get(),
-                                                    std::make_unique<Vector>(100.0, dy)));
-        }
-    }
+// Whole lines as DrawLine draws them in the "Celé" mode: through points left of the canvas's
+// centre (x from -450 to -300, y from -150 to 150), directions of length about 100, horizontal
+// or sloped by up to 28 in 100, reaching 1000 direction lengths to each side. Both ends lie some
+// 100 000 pixels off the canvas; each line crosses the canvas from edge to edge, about 1000
+// pixels of it on the bitmap. Canvas pixels, row downward.
+struct LongLine {
+    std::int64_t x0, y0, x1, y1;
 };
 
-const DemoLines& demoLines() {
-    static const DemoLines lines;
-    return lines;
+std::vector<LongLine> longLines() {
+    std::vector<LongLine> out;
+    for (int k = 0; k < 1000; ++k) {
+        const std::int64_t x = kWidth / 2 - 450 + 50 * (k % 4);
+        const std::int64_t y = kHeight / 2 - ((k * 37) % 301 - 150);
+        const std::int64_t dx = 1000 * 100, dy = -1000 * (k % 3 == 0 ? 0 : 4 * (k % 15 - 7));
+        out.push_back({x + dx, y + dy, x - dx, y - dy});
+    }
+    return out;
 }
 
 // The segment of the line from (x0, y0) to (x1, y1) that lies on the w x h bitmap (Liang-Barsky),
@@ -51,8 +50,10 @@ bool clipToBitmap(double& x0, double& y0, double& x1, double& y1, int w, int h) 
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
     }
     if (t0 > t1) return false;
     const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
@@ -60,38 +61,42 @@ bool clipToBitmap(double& x0, double& y0, double& x1, double& y1, int w, int h) 
     return true;
 }
 
-// The same lines as DrawLine draws them (from P + 1000 v back to P), clipped in advance.
-std::vector<QLine> clippedDemoLines(int w, int h) {
-    std::vector<QLine> out;
-    for (const auto& line : demoLines().lines) {
-        const double sx = w / 2 + std::nearbyint(line->point->x);
-        const double sy = h / 2 - std::nearbyint(line->point->y);
-        double x0 = sx + std::nearbyint(1000 * line->direction->dx);
-        double y0 = sy - std::nearbyint(1000 * line->direction->dy);
-        double x1 = sx, y1 = sy;
-        if (clipToBitmap(x0, y0, x1, y1, w, h))
-            out.emplace_back(int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1)),
-                             int(std::lround(y1)));
-    }
-    return out;
-}
-
-void BM_DrawLine_Long(benchmark::State& state) {
-    Canvas canvas(1018, 720);
-    const auto& lines = demoLines().lines;
+// The canvas's own line walk: moveTo the far end, lineTo the other.
+void BM_CanvasLongLines(benchmark::State& state) {
+    Canvas canvas(kWidth, kHeight);
+    canvas.penColor = clRed;
+    const std::vector<LongLine> lines = longLines();
     for (auto _ : state) {
-        for (int i = 0; i < kLineCalls; ++i) DrawLine(canvas, *lines[std::size_t(i) % lines.size()], false);
+        for (int i = 0; i < kLineCalls; ++i) {
+            const LongLine& l = lines[std::size_t(i) % lines.size()];
+            canvas.moveTo(l.x0, l.y0);
+            canvas.lineTo(l.x1, l.y1);
+        }
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
     state.SetItemsProcessed(state.iterations() * kLineCalls);
 }
 
-void BM_QPainterLine_Long(benchmark::State& state) {
-    QImage image(1018, 720, QImage::Format_RGB32);
+// QPainter::drawLine of the same lines on an image of the same size and format: one painter for
+// all the calls, aliased, a cosmetic one-pixel pen. With range(0) = 1 the lines are handed to it
+// already clipped to the image, so that only its drawing is left.
+void BM_QPainterLongLines(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
-    const std::vector<QLine> lines = clippedDemoLines(image.width(), image.height());
+    std::vector<QLine> lines;
+    for (const LongLine& l : longLines()) {
+        if (state.range(0) == 0) {
+            lines.emplace_back(int(l.x0), int(l.y0), int(l.x1), int(l.y1));
+            continue;
+        }
+        double x0 = double(l.x0), y0 = double(l.y0), x1 = double(l.x1), y1 = double(l.y1);
+        if (clipToBitmap(x0, y0, x1, y1, kWidth, kHeight))
+            lines.emplace_back(int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1)),
+                               int(std::lround(y1)));
+    }
     for (auto _ : state) {
         QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(255, 0, 0), 0));
         for (int i = 0; i < kLineCalls; ++i) painter.drawLine(lines[std::size_t(i) % lines.size()]);
         painter.end();
@@ -100,18 +105,44 @@ void BM_QPainterLine_Long(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLineCalls);
 }
 
+// The same half lines through the scene's DrawLine (the mapping included), for the record.
+void BM_DrawLine(benchmark::State& state) {
+    BenchStage s;
+    std::vector<std::unique_ptr<Point>> points;
+    std::vector<std::unique_ptr<Line>> lines;
+    for (int k = 0; k < 1000; ++k) {
+        points.push_back(std::make_unique<Point>(-450 + 50 * (k % 4), (k * 37) % 301 - 150, clRed,
+                                                 QStringLiteral("bod")));
+        lines.push_back(std::make_unique<Line>(
+            points.back().get(),
+            std::make_unique<Vector>(100.0, k % 3 == 0 ? 0.0 : 4.0 * (k % 15 - 7))));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) DrawLine(s.canvas, *lines[i++ % lines.size()], false);
+    benchmark::DoNotOptimize(s.canvas.image().constBits());
+}
+
+void BM_ResetCanvas(benchmark::State& state) {
+    Canvas canvas(kWidth, kHeight);
+    for (auto _ : state) {
+        ResetCanvas(canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+
 void BM_SetPixel(benchmark::State& state) {
-    Canvas canvas(1018, 720);
+    Canvas canvas(kWidth, kHeight);
     const TColor c = TColor(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        canvas.setPixel(i % 1018, (i / 1018) % 720, c);
+        canvas.setPixel(i % kWidth, (i / kWidth) % kHeight, c);
         ++i;
     }
 }
 
+// A point's label with the solid brush (its cell filled first) and with a hatch (drawn over).
 void BM_TextOut(benchmark::State& state) {
-    Canvas canvas(1018, 720);
+    Canvas canvas(kWidth, kHeight);
     ResetCanvas(canvas);
     canvas.brushStyle = TBrushStyle(state.range(0));
     canvas.fontColor = clRed;
@@ -135,10 +166,10 @@ void BM_DrawBod(benchmark::State& state) {
     }
 }
 
-// A circle of the given radius through the circle routine with the program's hatch; at radius
-// 1e9 it is centred so that its left edge crosses the canvas.
+// A circle of the given radius with the program's hatch; at radius 1e9 it is centred so that its
+// left edge crosses the canvas (the hand-written path for huge ellipses).
 void BM_DrawCircle(benchmark::State& state) {
-    Canvas canvas(1018, 720);
+    Canvas canvas(kWidth, kHeight);
     ResetCanvas(canvas);
     const double r = double(state.range(0));
     const Circle circle(r > 1e6 ? r - 100 : 0, 0, r);
@@ -154,36 +185,50 @@ void BM_DrawCircle(benchmark::State& state) {
 int main(int argc, char** argv) {
     using namespace lumera;
     using namespace lumera::bench;
-    registerReference();
-    repeated(benchmark::RegisterBenchmark("BM_DrawLine_Long", BM_DrawLine_Long)->Unit(benchmark::kMillisecond));
-    benchmark::RegisterBenchmark("BM_QPainterLine_Long", BM_QPainterLine_Long)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
+    repeated(benchmark::RegisterBenchmark("BM_CanvasLongLines", BM_CanvasLongLines)
+                 ->Unit(benchmark::kMillisecond));
+    benchmark::RegisterBenchmark("BM_QPainterLongLines", BM_QPainterLongLines)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+    repeated(benchmark::RegisterBenchmark("BM_DrawLine", BM_DrawLine));
+    repeated(benchmark::RegisterBenchmark("BM_ResetCanvas", BM_ResetCanvas)
+                 ->Unit(benchmark::kMicrosecond));
     repeated(benchmark::RegisterBenchmark("BM_SetPixel", BM_SetPixel)->Arg(clRed)->Arg(clBtnFace));
     repeated(benchmark::RegisterBenchmark("BM_TextOut", BM_TextOut)->Arg(bsSolid)->Arg(bsVertical));
     repeated(benchmark::RegisterBenchmark("BM_DrawBod", BM_DrawBod));
     repeated(benchmark::RegisterBenchmark("BM_DrawCircle", BM_DrawCircle)
-             ->Arg(100)->Arg(200)->Arg(1000000000)->Unit(benchmark::kMicrosecond));
+                 ->Arg(100)
+                 ->Arg(200)
+                 ->Arg(1000000000)
+                 ->Unit(benchmark::kMicrosecond));
 
     return runBenchmarks(argc, argv, [](const Results& r) {
-        const double f = r.seconds(kReference);
-        const double ours = r.seconds("BM_DrawLine_Long") / kLineCalls;
-        const double qt = r.seconds("BM_QPainterLine_Long") / kLineCalls;
+        const double ours = r.seconds("BM_CanvasLongLines") / kLineCalls;
+        const double qt = r.seconds("BM_QPainterLongLines/0") / kLineCalls;
+        const double qtClipped = r.seconds("BM_QPainterLongLines/1") / kLineCalls;
         target("long-lines", qt / ours, "x faster than QPainter", ">=", 8,
-               format("DrawLine %s per line, QPainter::drawLine %s per line, %d calls, F = %s",
-                      duration(ours).c_str(), duration(qt).c_str(), kLineCalls,
-                      duration(f).c_str()));
-        auto inF = [&](const char* what, const std::string& name) {
-            const double t = r.seconds(name);
-            info(what, format("%.4f F  [median %s, F = %s]", t / f, duration(t).c_str(),
-                              duration(f).c_str()));
+               format("Canvas::lineTo %s per line, QPainter::drawLine of the same lines %s per "
+                      "line (%.3g x against lines clipped beforehand, %s per line); %d lines "
+                      "crossing the 1018 x 720 canvas, ends 100 000 px off it",
+                      duration(ours).c_str(), duration(qt).c_str(), qtClipped / ours,
+                      duration(qtClipped).c_str(), kLineCalls));
+        auto plain = [&](const char* what, const std::string& name, const char* text) {
+            info(what, format("%s  [median, %s]", duration(r.seconds(name)).c_str(), text));
         };
-        inF("setpixel-plain", format("BM_SetPixel/%u", clRed));
-        inF("setpixel-system", format("BM_SetPixel/%u", clBtnFace));
-        inF("textout-solid", format("BM_TextOut/%d", bsSolid));
-        inF("textout-hatch", format("BM_TextOut/%d", bsVertical));
-        inF("drawbod", "BM_DrawBod");
-        inF("circle-r100", "BM_DrawCircle/100");
-        inF("circle-r200", "BM_DrawCircle/200");
-        inF("circle-r1e9", "BM_DrawCircle/1000000000");
+        plain("drawline", "BM_DrawLine", "a half line of 1000 direction lengths through DrawLine");
+        plain("reset-canvas", "BM_ResetCanvas", "black 1018 x 720 canvas with the axes and labels");
+        plain("setpixel-plain", format("BM_SetPixel/%u", clRed), "a plain colour");
+        plain("setpixel-system", format("BM_SetPixel/%u", clBtnFace), "a system colour");
+        plain("textout-solid", format("BM_TextOut/%d", bsSolid), "a label, solid brush");
+        plain("textout-hatch", format("BM_TextOut/%d", bsVertical), "a label, hatch brush");
+        plain("drawbod", "BM_DrawBod", "a point's cross and label");
+        plain("circle-r100", "BM_DrawCircle/100", "hatched circle of radius 100");
+        plain("circle-r200", "BM_DrawCircle/200", "hatched circle of radius 200");
+        plain("circle-r1e9", "BM_DrawCircle/1000000000",
+              "hatched circle of radius 1e9 crossing the canvas");
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 // What the benchmark programs share: a main that makes the QApplication, runs the registered
-// benchmarks with the library's console table and keeps their medians, the summary lines that
-// compare a median with its target, a stage on its own canvas and the resident memory.
+// benchmarks with the library's console table and keeps their medians; the summary lines that
+// compare a figure with its target; a stage on a canvas of its own; the program's window as the
+// user has it, and the timing of a command on it together with the repaint it posts.
 
 #include "mainwindow.h"
 #include "scene.h"
-#include "sweep.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+class QAction;
+class QPushButton;
+class QTimer;
 
 namespace lumera::bench {
+
+// The frame budget of a command with its repaint: a quarter of a 60 Hz frame, in seconds.
+inline constexpr double kFrameBudget = 4.2e-3;
 
 // Repetitions of each benchmark; the summary takes their median.
 inline constexpr int kRepetitions = 7;
@@ -27,10 +35,9 @@ inline benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* 
 }
 
 // The medians of one run, by benchmark name as the table prints it without its suffixes
-// (e.g. "BM_Vse/100"): seconds per iteration and the user counters.
+// (e.g. "BM_Circle/100"): seconds per iteration and the user counters.
 class Results {
 public:
-    bool has(const std::string& name) const { return seconds_.count(name) != 0; }
     // Seconds per iteration; throws std::out_of_range for a benchmark that did not run.
     double seconds(const std::string& name) const { return seconds_.at(name); }
     double counter(const std::string& name, const std::string& counter) const {
@@ -51,26 +58,29 @@ private:
 // or 1 when a benchmark failed to run or a summary line reported a missed target.
 int runBenchmarks(int argc, char** argv, const std::function<void(const Results&)>& summarize);
 
-// Prints one summary line: "TARGET name: <value> (<op> <limit>) OK|MISSED  [detail]" and
-// remembers a missed target for the exit code. `op` is "<=" or ">=".
+// Prints one summary line: "TARGET name: <value> <unit> (<op> <limit> <unit>) OK|MISSED  [detail]"
+// and remembers a missed target for the exit code. `op` is "<=" or ">=".
 void target(const std::string& name, double value, const std::string& unit, const std::string& op,
             double limit, const std::string& detail);
 // A line that reports a figure without a target: "INFO name: text".
 void info(const std::string& name, const std::string& text);
-// Formats seconds with a unit that suits them ("1.02 ms", "812 ns").
+// Seconds with a unit that suits them ("1.02 ms", "812 ns").
 std::string duration(double seconds);
 // printf-style formatting into a std::string.
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...);
+// The median of the values (0 for none).
+double median(std::vector<double> values);
 
 // A port that keeps nothing: the lower layers report into it and it forgets.
-class NullPort : public Port, public Readout {
+class NullPort : public Port {
 public:
     void ShowStatus(const QString&, const QString&) override {}
     void addPointName(const QString&) override {}
-    void addLine(const QString&) override {}
+    void addReadoutLine(const QString&) override {}
 };
 
-// A scene on a standard 1018 x 720 canvas, reporting to a port that keeps nothing.
+// A scene on a 1018 x 720 canvas of its own (the window's size), reporting to a port that keeps
+// nothing.
 struct BenchStage {
     Scene scene;
     Canvas canvas{1018, 720};
@@ -79,19 +89,50 @@ struct BenchStage {
 };
 
 // The program's window as a user has it: shown (offscreen), with services that neither sound
-// nor open dialogs (an error box prints its message), and every pending event handled.
-std::unique_ptr<Form> makeWindow();
-// A real left click on the widget, then everything it set off (repaints, queued calls) handled.
-void clickAndSettle(QWidget* widget);
-// Handles the pending events, posted ones included.
+// nor open dialogs (an error box prints its message to stderr), every pending event handled.
+std::unique_ptr<MainWindow> makeWindow();
+// The window's controls by their objectNames; throws std::runtime_error for a missing one.
+QPushButton* button(MainWindow& window, const char* objectName);
+QAction* action(MainWindow& window, const char* objectName);
+QTimer* timer(MainWindow& window, const char* objectName);
+// A real left click on the button ("Button5": "Plosny bez krokovani").
+void click(MainWindow& window, const char* objectName);
+// Handles every pending event, posted ones included, and those they post in turn: the canvas's
+// queued repaint request, the update it makes and the paint of the window's dirty region.
 void settle();
+
+// One command on the window as the user meets it: the command itself and everything it posted
+// (above all the paint of the canvas view "platno"), timed as one unit.
+struct CommandTime {
+    double whole = 0;    // seconds from the command to the end of settle()
+    double command = 0;  // seconds before the posted events ran (the command's own work)
+    double cpu = 0;      // CPU seconds of this thread over the whole unit
+    int paints = 0;      // paint events the canvas view received meanwhile
+};
+
+// The timed unit: `command` run on the window, then settle(). Paints of the canvas view are
+// counted; a unit without one did not measure the repaint it should have.
+CommandTime timeCommand(MainWindow& window, const std::function<void(MainWindow&)>& command);
+
+// A command timed at its first run on fresh windows and at its `later`-th run in a row on one
+// window (runs later .. later + samples - 1), in turns, one of each per sample, so that a
+// machine whose speed drifts affects both alike. `prepare` runs untimed before every timed
+// command and before each of the later - 1 untimed runs on the long-running window (it may, for
+// instance, start the sweep again when it has stopped).
+struct FirstAndLater {
+    std::vector<CommandTime> first, later;
+};
+FirstAndLater timeFirstAndLater(const std::function<void(MainWindow&)>& prepare,
+                                const std::function<void(MainWindow&)>& command, int later,
+                                int samples);
+
+// Reports a FirstAndLater to a benchmark: its iteration time (the sum of the timed units) and
+// the medians as counters first_ms, later_ms, first_command_ms, later_command_ms,
+// first_cpu_ms, later_cpu_ms, plus min_paints (the fewest paints of the canvas view in any unit).
+// Marks the benchmark failed if a unit saw no paint.
+void report(benchmark::State& state, const FirstAndLater& times);
 
 // The resident memory of this process in bytes, from /proc/self/statm.
 double residentBytes();
-
-// The reference unit F: one ResetCanvas on a 1018 x 720 canvas. Every program registers it
-// under this name.
-inline const std::string kReference = "BM_ResetCanvas";
-void registerReference();
 
 }  // namespace lumera::bench

@@ -30,7 +30,7 @@ public:
     void Beep(int, int) override {}
 };
 
-std::unique_ptr<lumera::Form> makeWindow() {
+std::unique_ptr<lumera::MainWindow> makeWindow() {
     lumera::Services services;
     services.tone = std::make_unique<SilentTone>();
     services.errorBox = [](const QString& message) {
@@ -39,10 +39,10 @@ std::unique_ptr<lumera::Form> makeWindow() {
     services.inputBox = [](const QString&, const QString&, const QString& text) {
         return std::optional<QString>(text);
     };
-    auto form = std::make_unique<lumera::Form>(std::move(services));
-    form->show();
+    auto window = std::make_unique<lumera::MainWindow>(std::move(services));
+    window->show();
     QCoreApplication::processEvents();
-    return form;
+    return window;
 }
 
 // Notes when the timer's event arrives, before the window's handler runs.
@@ -58,27 +58,33 @@ public:
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Sweep {
-    double total;     // press to the end of the last tick, ms
+    double total;  // press to the end of the last tick, ms
     int ticks;
     double minGap, medianGap, maxGap;  // between the ends of consecutive ticks, ms
-    double slowest;   // the longest tick's own work, ms
+    double slowest;                    // the longest tick's own work, ms
 };
 
 Sweep runSweep() {
-    const std::unique_ptr<lumera::Form> form = makeWindow();
+    const std::unique_ptr<lumera::MainWindow> window = makeWindow();
+    QTimer* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QPushButton* button = window->findChild<QPushButton*>(QStringLiteral("Button7"));
+    if (!timer || !button) {
+        std::fprintf(stderr, "the window has no Timer1 or no Button7\n");
+        std::exit(2);
+    }
     std::vector<Clock::time_point> ends;
     double slowest = 0;
     TickStart start;
-    form->Timer1->installEventFilter(&start);
+    timer->installEventFilter(&start);
     // Connected after the window's own handler: runs right after each tick.
-    QObject::connect(form->Timer1, &QTimer::timeout, form.get(), [&] {
+    QObject::connect(timer, &QTimer::timeout, window.get(), [&] {
         ends.push_back(Clock::now());
         slowest = std::max(slowest, ms(ends.back() - start.at));
     });
-    QTest::mouseClick(form->Button7, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     const Clock::time_point pressed = Clock::now();
-    while (form->sweep().Enabled) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form->Timer1->removeEventFilter(&start);
+    while (window->sweep().Enabled) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timer->removeEventFilter(&start);
     Sweep s{};
     s.ticks = int(ends.size());
     s.total = ends.empty() ? 0 : ms(ends.back() - pressed);
@@ -112,17 +118,19 @@ int main(int argc, char** argv) {
         const Sweep s = runSweep();
         totals.push_back(s.total);
         allTicks = allTicks && s.ticks == 82;
-        std::printf("sweep %d: %d ticks in %.1f ms (ideal %.0f ms, %+.2f %%); intervals %.1f / %.1f / "
-                    "%.1f ms (min / median / max); slowest tick %.2f ms\n",
-                    i + 1, s.ticks, s.total, kIdeal, 100 * (s.total / kIdeal - 1), s.minGap,
-                    s.medianGap, s.maxGap, s.slowest);
+        std::printf(
+            "sweep %d: %d ticks in %.1f ms (ideal %.0f ms, %+.2f %%); intervals %.1f / %.1f / "
+            "%.1f ms (min / median / max); slowest tick %.2f ms\n",
+            i + 1, s.ticks, s.total, kIdeal, 100 * (s.total / kIdeal - 1), s.minGap, s.medianGap,
+            s.maxGap, s.slowest);
     }
     std::sort(totals.begin(), totals.end());
     const double median = totals[totals.size() / 2];
     const double off = 100 * (median / kIdeal - 1);
     const bool ok = allTicks && std::fabs(off) <= 5;
-    std::printf("TARGET sweep-beat: %.3f s for 82 ticks, %+.2f %% off the ideal 4.1 s (within 5 %%) %s  "
-                "[median of %d sweeps, each from the press of Button7 to the end of its last tick]\n",
-                median / 1000, off, ok ? "OK" : "MISSED", sweeps);
+    std::printf(
+        "TARGET sweep-beat: %.3f s for 82 ticks, %+.2f %% off the ideal 4.1 s (within 5 %%) %s  "
+        "[median of %d sweeps, each from the press of Button7 to the end of its last tick]\n",
+        median / 1000, off, ok ? "OK" : "MISSED", sweeps);
     return ok ? 0 : 1;
 }
