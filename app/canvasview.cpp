@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -49,7 +52,9 @@ void CanvasView::scheduleRepaint() {
         this,
         [this] {
             repaintPending_ = false;
-            const QRect dirty = canvas_.takeDirty();
+            QRegion dirty(canvas_.takeDirty());
+            for (const QWidget* w : coveredBy_)
+                if (w->isVisible()) dirty -= w->geometry();
             if (!dirty.isEmpty()) update(dirty);
             // Screen readers keep the description they were given until told it changed.
             if (const SceneCounts now = sceneCounts(); now != described_) {
@@ -61,9 +66,18 @@ void CanvasView::scheduleRepaint() {
         Qt::QueuedConnection);
 }
 
+// Rectangle by rectangle: the widgets over the canvas cut the repainted region into pieces, and
+// one image drawn through that whole region as a clip costs many times the pieces drawn alone.
+// Each piece goes in bands of a few dozen rows: the raster painter hands a taller blit to its
+// thread pool in parts, and waking those threads costs more than copying the rows here.
 void CanvasView::paintEvent(QPaintEvent* event) {
+    constexpr int kBand = 32;
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    for (const QRect& r : event->region())
+        for (int top = r.top(); top <= r.bottom(); top += kBand) {
+            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() - top + 1));
+            painter.drawImage(band, canvas_.image(), band);
+        }
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

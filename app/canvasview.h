@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace lumera {
 
@@ -34,6 +35,11 @@ public:
     SceneCounts sceneCounts() const { return counts_ ? counts_() : SceneCounts{}; }
     QString description() const { return describeScene(sceneCounts()); }
 
+    // Widgets over the canvas that paint every pixel of their rectangle: what the canvas draws
+    // under them is never seen, so it repaints nothing there (and they need no repaint for it).
+    void setCoveredBy(std::vector<const QWidget*> opaque) { coveredBy_ = std::move(opaque); }
+    const std::vector<const QWidget*>& coveredBy() const { return coveredBy_; }
+
 Q_SIGNALS:
     // A press at pixel (x, y) of the canvas's client area.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -49,6 +55,7 @@ private:
     Canvas& canvas_;
     std::function<SceneCounts()> counts_;
     SceneCounts described_;  // the counts of the last description sent
+    std::vector<const QWidget*> coveredBy_;
     bool repaintPending_ = false;
 };
 

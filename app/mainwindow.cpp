@@ -156,6 +156,9 @@ void MainWindow::createControls() {
     statusLine_ = new StatusLine(client);
     statusLine_->setObjectName(QStringLiteral("StatusBar1"));
     statusLine_->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    // The readout and the status line hide the canvas under them entirely: its changes there need
+    // no repaint, and above all they need no repaint of the readout's scroll bar.
+    canvasView_->setCoveredBy({readout_, statusLine_});
 
     sweepTimer_ = new QTimer(this);
     sweepTimer_->setObjectName(QStringLiteral("Timer1"));

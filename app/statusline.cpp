@@ -7,7 +7,10 @@
 
 namespace lumera {
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent) { installAccessibleInterfaces(); }
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the whole bar
+}
 
 // A command may report hundreds of times (twice per refracted ray); the bar is repainted once,
 // with the last report, when the command has ended.

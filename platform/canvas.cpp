@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,14 @@ namespace {
 // The colour as the bitmap stores it: a plain colour from its bytes, a system colour from the
 // palette as it is now.
 QRgb rgbOf(TColor c) { return resolveColor(c).rgb(); }
+
+// The platform's default font at 11 pixels, without antialiasing: the font of every canvas.
+QFont canvasFont() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 Qt::BrushStyle qtBrush(TBrushStyle s) {
     switch (s) {
@@ -74,10 +83,8 @@ std::uint64_t mulDivCeil(std::uint64_t x, std::uint64_t y, std::uint64_t d) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32), font_(QGuiApplication::font()) {
+    : image_(width, height, QImage::Format_RGB32), font_(canvasFont()), metrics_(font_) {
     image_.fill(Qt::white);
-    font_.setPixelSize(11);
-    font_.setStyleStrategy(QFont::NoAntialias);
 }
 
 void Canvas::markDirty(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -208,16 +215,22 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y) {
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty() || x >= width() || y >= height()) return;
-    const QFontMetrics metrics(font_);
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    // Shaped once: the layout gives both the cell's width and the glyphs to draw.
+    QTextLayout layout(text, font_);
+    layout.setCacheEnabled(true);  // keeps the shaped glyphs for draw(), which shapes again otherwise
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect cell(x, y, qRound(line.horizontalAdvance()), metrics_.height());
     if (cell.right() < 0 || cell.bottom() < 0 || cell.width() <= 0) return;
     QPainter painter(&image_);
     if (brushStyle == bsSolid) painter.fillRect(cell, QColor(rgbOf(brushColor)));
-    painter.setFont(font_);
     painter.setPen(QColor(rgbOf(fontColor)));
-    painter.drawText(x, y + metrics.ascent(), text);
-    // Glyphs may reach a little beyond their cell (an italic overhang, a descender).
-    markDirty(cell.united(metrics.boundingRect(text).translated(x, y + metrics.ascent())));
+    // The baseline `ascent` whole pixels below the cell's top.
+    line.draw(&painter, QPointF(x, y + metrics_.ascent() - line.ascent()));
+    // Glyphs may reach a little beyond their cell (an overhang, a descender).
+    const int margin = metrics_.height() / 2;
+    markDirty(cell.adjusted(-margin, 0, margin, margin));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -316,6 +329,12 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     // The brush fills the box less its last column and row, then the pen draws the four edges
     // [l, r] x [t, b]. As fills, so that an edge that crosses the border of the bitmap keeps
     // every pixel (the painter's outline stroker leaves out a corner pixel there).
+    if (brushStyle == bsSolid && l < 0 && t < 0 && r >= width() && b >= height()) {
+        // The outline lies outside on all four sides: the brush covers the bitmap.
+        image_.fill(rgbOf(brushColor));
+        markDirty(0, 0, width() - 1, height() - 1);
+        return;
+    }
     QPainter painter(&image_);
     if (brushStyle != bsClear && r > l && b > t)
         painter.fillRect(QRect(l, t, r - l, b - t), QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));

@@ -6,6 +6,7 @@
 #include "colors.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 
@@ -85,6 +86,7 @@ private:
 
     QImage image_;
     QFont font_;
+    QFontMetrics metrics_;  // of font_
     std::int64_t penX_ = 0;
     std::int64_t penY_ = 0;
     QRect dirty_;
