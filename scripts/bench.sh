@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The speed benchmarks: configures a release build in build/bench (BUILD_DIR overrides), builds
 # the benchmark programs and runs each of them, printing the library's tables, then the summary
-# lines of all of them together: one TARGET line per target (the measured ratio, the target, OK or
-# MISSED, and the medians behind it) and INFO lines for figures without a target. Every ratio is
-# against the reference unit F (one ResetCanvas on a 1018 x 720 canvas) measured in the same
-# program run. Extra arguments go to every program (e.g. --benchmark_repetitions=3).
+# lines of all of them together: one TARGET line per target (the measured figure, the target, OK
+# or MISSED, and the medians behind it) and INFO lines for figures without a target. Extra
+# arguments go to every program (e.g. --benchmark_repetitions=3).
 # Exits non-zero when a target is missed or a program fails.
 set -uo pipefail
 
@@ -30,7 +29,7 @@ for p in "${PROGRAMS[@]}"; do
   echo
 done
 
-echo "=== Summary (each program's own F)"
+echo "=== Summary"
 printf '%s\n' "${summary[@]}" | grep -E '^TARGET '
 printf '%s\n' "${summary[@]}" | grep -E '^INFO '
 if printf '%s\n' "${summary[@]}" | grep -q -E '^TARGET .* MISSED '; then status=1; fi
