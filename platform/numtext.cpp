@@ -93,20 +93,6 @@ int roundDigits(char* digits, int n, int& exponent, int precision) {
     return n;
 }
 
-// The current locale's decimal separator. Asking the locale for it costs more than the rest of
-// a number's formatting (the reports format two numbers per refracted ray), so it is kept until
-// the default locale changes.
-QStringView decimalPoint() {
-    static thread_local QLocale locale;
-    static thread_local QString point = locale.decimalPoint();
-    const QLocale now;
-    if (now != locale) {
-        locale = now;
-        point = now.decimalPoint();
-    }
-    return point;
-}
-
 // The general format of a finite, non-zero value into `out` (room for kMaxGeneral); returns
 // the number of characters.
 constexpr int kMaxGeneral = 64;
@@ -115,7 +101,7 @@ int formatGeneral(double value, int precision, int digits, char16_t* out) {
     int exponent = 0;
     int count = roundedDigits(std::fabs(value), precision, ds, exponent);
     count = roundDigits(ds, count, exponent, precision);
-    const QStringView point = decimalPoint();
+    const QString point = QLocale().decimalPoint();
 
     int n = 0;
     auto put = [&](char16_t c) {
