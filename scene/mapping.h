@@ -40,8 +40,4 @@ private:
     int halfH_;
 };
 
-// The mapping of `canvas`, one coordinate at a time.
-inline std::int32_t ToScreenX(const Canvas& canvas, double x) { return Mapping(canvas).column(x); }
-inline std::int32_t ToScreenY(const Canvas& canvas, double y) { return Mapping(canvas).row(y); }
-
 }  // namespace lumera

@@ -72,8 +72,8 @@ protected:
     const Line& line(std::size_t i) const { return *f.scene.Lines.at(i); }
 
     // The canvas pixel of a world point.
-    int col(double x) const { return ToScreenX(f.canvas, x); }
-    int row(double y) const { return ToScreenY(f.canvas, y); }
+    int col(double x) const { return Mapping(f.canvas).column(x); }
+    int row(double y) const { return Mapping(f.canvas).row(y); }
     unsigned at(double x, double y) const { return pixel(f.canvas, col(x), row(y)); }
     // Whether the pixel of the world point, or one of its neighbours in the column, has `rgb`:
     // a flat line drawn between rounded ends runs within a pixel of the exact one.

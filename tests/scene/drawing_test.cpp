@@ -120,8 +120,8 @@ class DrawBodAt : public ::testing::TestWithParam<MapCase> {};
 TEST_P(DrawBodAt, CentresTheCrossOnTheRoundedPixel) {
     const MapCase& c = GetParam();
     Canvas canvas(1018, 720);
-    EXPECT_EQ(ToScreenX(canvas, c.x), c.column);
-    EXPECT_EQ(ToScreenY(canvas, c.y), c.row);
+    EXPECT_EQ(Mapping(canvas).column(c.x), c.column);
+    EXPECT_EQ(Mapping(canvas).row(c.y), c.row);
     DrawBod(canvas, Point(c.x, c.y, clRed, QStringLiteral("b")));
     EXPECT_EQ(pixel(canvas, c.column, c.row), kRed);
     // Only the cross's middle column has pixels above and below the middle row.
@@ -189,14 +189,14 @@ TEST(DrawBod, BeyondTheIntegersRaisesOverflowBeforeDrawing) {
 
 TEST(Mapping, BeyondThe32BitCoordinatesRaisesOverflow) {
     const Canvas canvas(1018, 720);
-    EXPECT_THROW(ToScreenX(canvas, 1e10), EOverflow);
-    EXPECT_THROW(ToScreenX(canvas, -1e10), EOverflow);
-    EXPECT_THROW(ToScreenY(canvas, 1e10), EOverflow);
-    EXPECT_EQ(ToScreenX(canvas, 2147483647.0 - 509), 2147483647);
-    EXPECT_THROW(ToScreenX(canvas, 2147483647.0 - 508), EOverflow);
-    EXPECT_EQ(ToScreenY(canvas, -2147483287.0), 2147483647);
-    EXPECT_THROW(ToScreenY(canvas, -2147483288.0), EOverflow);
-    EXPECT_THROW(ToScreenX(canvas, std::nan("")), EInvalidOp);
+    EXPECT_THROW(Mapping(canvas).column(1e10), EOverflow);
+    EXPECT_THROW(Mapping(canvas).column(-1e10), EOverflow);
+    EXPECT_THROW(Mapping(canvas).row(1e10), EOverflow);
+    EXPECT_EQ(Mapping(canvas).column(2147483647.0 - 509), 2147483647);
+    EXPECT_THROW(Mapping(canvas).column(2147483647.0 - 508), EOverflow);
+    EXPECT_EQ(Mapping(canvas).row(-2147483287.0), 2147483647);
+    EXPECT_THROW(Mapping(canvas).row(-2147483288.0), EOverflow);
+    EXPECT_THROW(Mapping(canvas).column(std::nan("")), EInvalidOp);
 }
 
 // A label over a blue line: after ResetCanvas its black cell hides the line; after DrawCircle
