@@ -1,4 +1,4 @@
-#include "aberrationplot.h"
+#include "app/aberrationplot.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,7 +4,7 @@
 // readout lists, both in millimetres; a dashed horizontal line marks the paraxial focus. The
 // window shows what the main window gives it and asks the main window to save its picture.
 
-#include "aberration.h"
+#include "demos/aberration.h"
 
 #include <QImage>
 #include <QWidget>

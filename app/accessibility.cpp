@@ -1,7 +1,7 @@
-#include "accessibility.h"
+#include "app/accessibility.h"
 
-#include "canvasview.h"
-#include "statusline.h"
+#include "app/canvasview.h"
+#include "app/statusline.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <exception>
 

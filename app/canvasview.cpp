@@ -1,6 +1,6 @@
-#include "canvasview.h"
+#include "app/canvasview.h"
 
-#include "accessibility.h"
+#include "app/accessibility.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

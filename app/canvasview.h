@@ -4,7 +4,7 @@
 // canvas whose description tells, in one Czech sentence, what the scene holds; once a command
 // has drawn, DescriptionChanged is sent if the counts differ from those last described.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QWidget>
 

@@ -1,15 +1,15 @@
 // The object entry panel (hidden and disabled as the window starts) and the mouse on the canvas.
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "canvasview.h"
-#include "demos.h"
-#include "drawing.h"
-#include "errors.h"
-#include "mapping.h"
-#include "numtext.h"
-#include "pointnames.h"
-#include "tracing.h"
+#include "app/canvasview.h"
+#include "demos/demos.h"
+#include "scene/drawing.h"
+#include "platform/errors.h"
+#include "scene/mapping.h"
+#include "platform/numtext.h"
+#include "app/pointnames.h"
+#include "demos/tracing.h"
 
 #include <QComboBox>
 #include <QLabel>

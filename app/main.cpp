@@ -1,6 +1,6 @@
-#include "application.h"
-#include "mainwindow.h"
-#include "translations.h"
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "app/translations.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -8,9 +8,7 @@
 int main(int argc, char** argv) {
     lumera::Application app(argc, argv);
     lumera::installQtTranslation(app, QLocale());
-#ifdef LUMERA_HAS_ICON
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumera.svg")));
-#endif
     lumera::MainWindow window;
     app.setErrorReport([&window](const QString& message) { window.reportError(message); });
     window.show();

@@ -1,12 +1,12 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "aberrationplot.h"
-#include "canvasview.h"
-#include "demos.h"
-#include "drawing.h"
-#include "errors.h"
-#include "numtext.h"
-#include "statusline.h"
+#include "app/aberrationplot.h"
+#include "app/canvasview.h"
+#include "demos/demos.h"
+#include "scene/drawing.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "app/statusline.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -5,12 +5,12 @@
 // box, and the program goes on. Each control, menu item and timer keeps its classic name as its
 // objectName ("Button3", "Souadnicovosy1", "Timer1", ...), so a search for either name finds it.
 
-#include "aberration.h"
-#include "canvas.h"
-#include "errors.h"
-#include "scene.h"
-#include "services.h"
-#include "sweep.h"
+#include "demos/aberration.h"
+#include "platform/canvas.h"
+#include "platform/errors.h"
+#include "scene/scene.h"
+#include "app/services.h"
+#include "demos/sweep.h"
 
 #include <QMainWindow>
 

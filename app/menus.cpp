@@ -1,10 +1,10 @@
 // The menu bar: redraw commands, line mode, hatch pattern and the two refractive indices, and
 // the tools (their handlers are in tools.cpp).
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "drawing.h"
-#include "numtext.h"
+#include "scene/drawing.h"
+#include "platform/numtext.h"
 
 #include <QActionGroup>
 #include <QMenuBar>

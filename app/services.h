@@ -2,7 +2,7 @@
 // The platform services the window relies on, each replaceable: tests answer the dialogs,
 // record the error boxes and count the tones instead of showing or sounding them.
 
-#include "tone.h"
+#include "sound/tone.h"
 
 #include <QString>
 

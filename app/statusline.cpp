@@ -1,6 +1,6 @@
-#include "statusline.h"
+#include "app/statusline.h"
 
-#include "accessibility.h"
+#include "app/accessibility.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -7,7 +7,7 @@
 // has ended (on the event loop's next turn) every panel whose text differs from the one last
 // announced sends NameChanged, so a screen reader reads the last report, not every one.
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // Menu "Nástroje": the aberration plot, saving and copying the canvas picture, and the object
 // entry panel shown or hidden.
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "aberrationplot.h"
+#include "app/aberrationplot.h"
 
 #include <QAction>
 #include <QBuffer>

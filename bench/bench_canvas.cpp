@@ -1,8 +1,8 @@
 // The canvas: long clipped lines against QPainter::drawLine of the same lines on the same image,
 // and the figures of the other primitives (the repaint, labels, points, circles, huge ones too).
 
-#include "benchsupport.h"
-#include "drawing.h"
+#include "bench/benchsupport.h"
+#include "scene/drawing.h"
 
 #include <QPainter>
 

@@ -4,11 +4,11 @@
 // figures (the handler's steps, the window's repaint); "Vše" over scenes of N = 10, 100 and 1000
 // beams; and the refraction alone.
 
-#include "benchsupport.h"
-#include "demos.h"
-#include "drawing.h"
-#include "refraction.h"
-#include "tracing.h"
+#include "bench/benchsupport.h"
+#include "demos/demos.h"
+#include "scene/drawing.h"
+#include "optics/refraction.h"
+#include "demos/tracing.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -2,8 +2,8 @@
 // row costs against the first, and the memory that 1000 clicks take (81 000 points in the scene
 // and in the point chooser).
 
-#include "benchsupport.h"
-#include "demos.h"
+#include "bench/benchsupport.h"
+#include "demos/demos.h"
 
 #include <QComboBox>
 

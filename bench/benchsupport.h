@@ -4,8 +4,8 @@
 // compare a figure with its target; a stage on a canvas of its own; the program's window as the
 // user has it, and the timing of a command on it together with the repaint it posts.
 
-#include "mainwindow.h"
-#include "scene.h"
+#include "app/mainwindow.h"
+#include "scene/scene.h"
 
 #include <benchmark/benchmark.h>
 

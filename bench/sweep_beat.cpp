@@ -5,7 +5,7 @@
 //
 // Usage: lumera_sweep_beat [sweeps]   (default 3; each sweep on a fresh window)
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "aberration.h"
+#include "demos/aberration.h"
 
 namespace lumera {
 

@@ -2,7 +2,7 @@
 // The spherical aberration of the sweep as numbers to plot: the crossing of each tick's ray
 // against its height, and the paraxial focus that the crossings approach near the axis.
 
-#include "sweep.h"
+#include "demos/sweep.h"
 
 #include <QPointF>
 

@@ -1,6 +1,6 @@
-#include "demos.h"
+#include "demos/demos.h"
 
-#include "drawing.h"
+#include "scene/drawing.h"
 
 #include <charconv>
 

@@ -4,8 +4,8 @@
 // every ray and draws what comes out. Arithmetic errors are not caught: they end the command at
 // the ray where they arise, and what was appended and drawn before stays.
 
-#include "scene.h"
-#include "tracing.h"
+#include "scene/scene.h"
+#include "demos/tracing.h"
 
 #include <initializer_list>
 

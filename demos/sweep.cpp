@@ -1,9 +1,9 @@
-#include "sweep.h"
+#include "demos/sweep.h"
 
-#include "demos.h"
-#include "drawing.h"
-#include "fpcheck.h"
-#include "numtext.h"
+#include "demos/demos.h"
+#include "scene/drawing.h"
+#include "platform/fpcheck.h"
+#include "platform/numtext.h"
 
 #include <cmath>
 

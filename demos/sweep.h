@@ -4,7 +4,7 @@
 // leaves the circle crosses the x axis, measured from the centre of the last circle: in world
 // units in the status line and in millimetres (4 units each) as a line of the readout.
 
-#include "scene.h"
+#include "scene/scene.h"
 
 #include <QString>
 

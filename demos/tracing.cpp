@@ -1,8 +1,8 @@
-#include "tracing.h"
+#include "demos/tracing.h"
 
-#include "drawing.h"
-#include "numtext.h"
-#include "refraction.h"
+#include "scene/drawing.h"
+#include "platform/numtext.h"
+#include "optics/refraction.h"
 
 #include <numbers>
 #include <variant>

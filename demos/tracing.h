@@ -3,7 +3,7 @@
 // appends the new rays, names the boundary points, draws every piece and reports the angles, in
 // that order, so that what was drawn before an arithmetic error stays on the canvas.
 
-#include "scene.h"
+#include "scene/scene.h"
 
 namespace lumera {
 

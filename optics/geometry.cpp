@@ -1,6 +1,6 @@
-#include "geometry.h"
+#include "optics/geometry.h"
 
-#include "fpcheck.h"
+#include "platform/fpcheck.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "refraction.h"
+#include "optics/refraction.h"
 
-#include "fpcheck.h"
+#include "platform/fpcheck.h"
 
 #include <cmath>
 #include <numbers>

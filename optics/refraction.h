@@ -1,7 +1,7 @@
 #pragma once
 // One refraction of a ray at a boundary, by Snell's law: n_from sin(alpha) = n_to sin(beta).
 
-#include "geometry.h"
+#include "optics/geometry.h"
 
 #include <variant>
 

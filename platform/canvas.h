@@ -3,7 +3,7 @@
 // brush style, font colour and pen position stay as the last operation left them.
 // Coordinates are canvas pixels, column to the right and row downward.
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // Checked floating-point steps: each raises the program's arithmetic error where IEEE arithmetic
 // would quietly produce an infinity or a NaN, so that no such value flows on into the scene.
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <cmath>
 

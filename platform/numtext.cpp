@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "platform/numtext.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace lumera {
 

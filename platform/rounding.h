@@ -3,7 +3,7 @@
 // (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2). The result must fit a 32-bit canvas
 // coordinate: a larger value raises EOverflow, a NaN raises EInvalidOp.
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "drawing.h"
+#include "scene/drawing.h"
 
-#include "rounding.h"
+#include "platform/rounding.h"
 
 #include <algorithm>
 

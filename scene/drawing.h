@@ -3,8 +3,8 @@
 // (mapping.h) and keep no record of what they drew. Each sets only the canvas state its steps
 // name (pen, brush, font colour); the rest stays as the previous routine left it.
 
-#include "mapping.h"
-#include "scene.h"
+#include "scene/mapping.h"
+#include "scene/scene.h"
 
 namespace lumera {
 

@@ -1,6 +1,6 @@
-#include "mapping.h"
+#include "scene/mapping.h"
 
-#include "rounding.h"
+#include "platform/rounding.h"
 
 #include <algorithm>
 #include <cmath>

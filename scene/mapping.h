@@ -4,7 +4,7 @@
 // axis flips here and nowhere else. Round takes halves to the even neighbour; a result beyond
 // the canvas's 32-bit coordinates raises EOverflow, a NaN EInvalidOp.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // (doubles; x to the right, y upward, origin at the centre of the canvas, one unit a pixel),
 // the three lists that own them, and the settings that drawing and refraction read.
 
-#include "canvas.h"
-#include "colors.h"
+#include "platform/canvas.h"
+#include "platform/colors.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The sweep's measurements as the aberration plot takes them: what each tick returns against
 // the line it lists, the curve of points and left-out readings, and the paraxial focus.
 
-#include "aberration.h"
-#include "numtext.h"
-#include "stage.h"
-#include "sweep.h"
+#include "demos/aberration.h"
+#include "platform/numtext.h"
+#include "support/stage.h"
+#include "demos/sweep.h"
 
 #include <gtest/gtest.h>
 

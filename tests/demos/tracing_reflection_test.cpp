@@ -1,7 +1,7 @@
 // A denser medium outside the circle: rays beyond the critical angle are totally reflected and
 // end at the boundary; rays below it are refracted away from the normal.
 
-#include "tracingtest.h"
+#include "demos/tracingtest.h"
 
 #include <gtest/gtest.h>
 

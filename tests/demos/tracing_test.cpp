@@ -1,8 +1,8 @@
 // One ray through one circle with the default indices (outside 1, inside 1.33167): the rays it
 // appends, the angles it reports, what it draws and what it makes and releases.
 
-#include "errors.h"
-#include "tracingtest.h"
+#include "platform/errors.h"
+#include "demos/tracingtest.h"
 
 #include <QLocale>
 

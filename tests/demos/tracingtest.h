@@ -3,11 +3,11 @@
 // circles added the way the commands add them, object counters, and the expected values worked
 // out independently of the engine (plain trigonometry on the geometry of the scene).
 
-#include "drawing.h"
-#include "numtext.h"
-#include "tracing.h"
-#include "scene.h"
-#include "stage.h"
+#include "scene/drawing.h"
+#include "platform/numtext.h"
+#include "demos/tracing.h"
+#include "scene/scene.h"
+#include "support/stage.h"
 
 #include <gtest/gtest.h>
 

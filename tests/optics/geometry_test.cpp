@@ -2,7 +2,7 @@
 // a circle and the radius vector that serves as the normal. Expected values are worked out by
 // hand or by plain trigonometry, never by the functions under test.
 
-#include "geometry.h"
+#include "optics/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace lumera::optics {
 namespace {

@@ -3,7 +3,7 @@
 // The scene of the worked example: a circle of radius 200 about the origin, water (n = 1.33167)
 // inside, air (n = 1) outside, a horizontal ray along (400, 0).
 
-#include "refraction.h"
+#include "optics/refraction.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "errors.h"
-#include "geometry.h"
+#include "platform/errors.h"
+#include "optics/geometry.h"
 
 namespace lumera::optics {
 namespace {

@@ -1,7 +1,7 @@
 // The dirty rectangle: every changed pixel lies in it, it never leaves the bitmap, it is handed
 // out once, and the view is told when the first pixel changes after it was taken.
 
-#include "canvasprobe.h"
+#include "platform/canvasprobe.h"
 
 #include <gtest/gtest.h>
 

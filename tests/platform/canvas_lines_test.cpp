@@ -1,8 +1,8 @@
 // Canvas lines: the pixels of lineTo against a plain Bresenham walk, in every octant, clipped to
 // the bitmap however far away the ends lie; the pen position; setPixel outside the bitmap.
 
-#include "canvasprobe.h"
-#include "pixels.h"
+#include "platform/canvasprobe.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Canvas shapes and text: the ellipse's box, its brush (solid, clear, hatches), the rectangle,
 // the text cell's background, and the dirty rectangle that the view repaints.
 
-#include "canvasprobe.h"
-#include "pixels.h"
+#include "platform/canvasprobe.h"
+#include "support/pixels.h"
 
 #include <QFontMetrics>
 

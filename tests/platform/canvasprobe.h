@@ -2,7 +2,7 @@
 // Helpers for the canvas and drawing tests: a plain reference walk of a line, pixel sets read
 // back from a canvas, and a guard that switches the default locale for one test.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QLocale>
 #include <QPoint>

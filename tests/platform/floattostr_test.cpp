@@ -1,8 +1,8 @@
 // FloatToStrF / FloatToStr: the general format as the status line, the readout and the index
 // dialogs write their numbers.
 
-#include "canvasprobe.h"
-#include "numtext.h"
+#include "platform/canvasprobe.h"
+#include "platform/numtext.h"
 
 #include <gtest/gtest.h>
 

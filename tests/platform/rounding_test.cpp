@@ -1,6 +1,6 @@
 // Round: nearest integer, halves to the even neighbour, within the 32-bit canvas coordinates.
 
-#include "rounding.h"
+#include "platform/rounding.h"
 
 #include <gtest/gtest.h>
 

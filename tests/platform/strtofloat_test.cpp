@@ -1,9 +1,9 @@
 // StrToFloat: the number that a typed text writes in the locale's notation, or EConvertError.
 // The entry panel and the index dialogs rely on it never handing back an infinity or a NaN.
 
-#include "canvasprobe.h"
-#include "errors.h"
-#include "numtext.h"
+#include "platform/canvasprobe.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
 
 #include <gtest/gtest.h>
 

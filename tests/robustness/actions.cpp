@@ -1,14 +1,14 @@
 // The actions of the random session: each drives the window with real events and checks what
 // that action must have done.
 
-#include "session.h"
+#include "robustness/session.h"
 
-#include "canvasview.h"
-#include "demos.h"
-#include "errors.h"
-#include "mapping.h"
-#include "statusline.h"
-#include "sweep.h"
+#include "app/canvasview.h"
+#include "demos/demos.h"
+#include "platform/errors.h"
+#include "robustness/mapping.h"
+#include "app/statusline.h"
+#include "demos/sweep.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The index dialogs at the edges of the numbers: texts beyond the double range, just below 1,
 // -0, a denormal, 20 digits; an accepted extreme index keeps the demonstrations free of errors.
 
-#include "panel_window.h"
-#include "statusline.h"
+#include "robustness/panel_window.h"
+#include "app/statusline.h"
 
 #include <QLocale>
 

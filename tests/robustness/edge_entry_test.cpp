@@ -2,10 +2,10 @@
 // mapping cannot hold raise the program's overflow error, which leaves the scene as the command's
 // order left it and the window working; values just inside the range are accepted.
 
-#include "errors.h"
-#include "numtext.h"
-#include "panel_window.h"
-#include "statusline.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "robustness/panel_window.h"
+#include "app/statusline.h"
 
 #include <QComboBox>
 #include <QLocale>

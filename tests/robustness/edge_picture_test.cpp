@@ -2,7 +2,7 @@
 // in world coordinates: one more than 2 pixels outside must keep its colour, each row's piece
 // inside must show the vertical hatch, and where the outline crosses a row it must be drawn.
 
-#include "panel_window.h"
+#include "robustness/panel_window.h"
 
 #include <QTabWidget>
 

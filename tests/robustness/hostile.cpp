@@ -1,4 +1,4 @@
-#include "hostile.h"
+#include "robustness/hostile.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,12 +1,12 @@
 // The entry panel and the mouse on the canvas in the random session: typing, the add buttons,
 // "lomit", the picks, the tabs and the two choosers.
 
-#include "session.h"
+#include "robustness/session.h"
 
-#include "canvasview.h"
-#include "errors.h"
-#include "mapping.h"
-#include "statusline.h"
+#include "app/canvasview.h"
+#include "platform/errors.h"
+#include "robustness/mapping.h"
+#include "app/statusline.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "panel_window.h"
+#include "robustness/panel_window.h"
 
-#include "statusline.h"
+#include "app/statusline.h"
 
 #include <QComboBox>
 #include <QLineEdit>

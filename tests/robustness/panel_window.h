@@ -2,8 +2,8 @@
 // The window with its entry panel open, for the cases of numbers at the edges: entering values
 // through the panel's real controls and proving that the window goes on working afterwards.
 
-#include "hostile.h"
-#include "testsupport.h"
+#include "robustness/hostile.h"
+#include "support/testsupport.h"
 
 #include <QString>
 

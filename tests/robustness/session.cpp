@@ -1,7 +1,7 @@
-#include "session.h"
+#include "robustness/session.h"
 
-#include "canvasview.h"
-#include "statusline.h"
+#include "app/canvasview.h"
+#include "app/statusline.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

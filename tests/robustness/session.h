@@ -5,8 +5,8 @@
 // invariants that no action may break; a failure names the seed, the action's index and the
 // episode's actions so far.
 
-#include "hostile.h"
-#include "testsupport.h"
+#include "robustness/hostile.h"
+#include "support/testsupport.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 // seed (a fresh one when not given; it is printed). A failure names the seed, the action's index
 // and the actions of its episode.
 
-#include "hostile.h"
-#include "session.h"
-#include "testsupport.h"
+#include "robustness/hostile.h"
+#include "robustness/session.h"
+#include "support/testsupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

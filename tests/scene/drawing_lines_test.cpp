@@ -1,10 +1,10 @@
 // Lines, vectors, segments and circles on the standard 1018 x 720 canvas: their pixels against a
 // plain Bresenham walk of the mapped ends, the clipping of far ends, and the circle's box.
 
-#include "canvasprobe.h"
-#include "drawing.h"
-#include "errors.h"
-#include "stage.h"
+#include "platform/canvasprobe.h"
+#include "scene/drawing.h"
+#include "platform/errors.h"
+#include "support/stage.h"
 
 #include <gtest/gtest.h>
 

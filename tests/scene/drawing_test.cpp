@@ -2,10 +2,10 @@
 // point's cross and label, the mapping's rounding, label backgrounds and the canvas state that
 // each routine leaves behind.
 
-#include "canvasprobe.h"
-#include "drawing.h"
-#include "errors.h"
-#include "stage.h"
+#include "platform/canvasprobe.h"
+#include "scene/drawing.h"
+#include "platform/errors.h"
+#include "support/stage.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 // exactly once, by its owner, is proven by the sanitizer build, where a leak or a second release
 // fails the test program.
 
-#include "scene.h"
+#include "scene/scene.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testenv.h"
+#include "support/testenv.h"
 
 int main(int argc, char** argv) {
     lumera::test::useTestEnvironment();

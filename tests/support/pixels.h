@@ -1,7 +1,7 @@
 #pragma once
 // Canvas pixels as the tests read them, and case tables that print their rows by name.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <ostream>
 

@@ -2,8 +2,8 @@
 // Test support for the layers under the window: a port that records what they report, and a
 // scene on a standard canvas reporting to it.
 
-#include "pixels.h"
-#include "scene.h"
+#include "support/pixels.h"
+#include "scene/scene.h"
 
 #include <QString>
 #include <QStringList>

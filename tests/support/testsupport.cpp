@@ -1,7 +1,7 @@
-#include "testsupport.h"
+#include "support/testsupport.h"
 
-#include "canvasview.h"
-#include "statusline.h"
+#include "app/canvasview.h"
+#include "app/statusline.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // Test support for the window: recorders for its services, and the window built with them in
 // place of the real services.
 
-#include "mainwindow.h"
-#include "stage.h"
+#include "app/mainwindow.h"
+#include "support/stage.h"
 
 #include <QString>
 #include <QStringList>

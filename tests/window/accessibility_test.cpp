@@ -2,8 +2,8 @@
 // bar whose panels are named by their texts and announce a change once per command, the canvas
 // with its name and a sentence about the scene, and the names of the memo and the slider.
 
-#include "accessibility.h"
-#include "windowtest.h"
+#include "app/accessibility.h"
+#include "window/windowtest.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Picking a point or a circle's centre with the mouse on the canvas: the two pick states, the
 // fields they fill, the hints and the cursor.
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 namespace lumera::test {
 namespace {

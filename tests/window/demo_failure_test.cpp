@@ -1,9 +1,9 @@
 // Arithmetic errors in the demonstrations' building blocks and in the sweep: an object that
 // cannot be drawn is not added, and a failing tick stops the sweep so that it is reported once.
 
-#include "demohelpers.h"
-#include "demos.h"
-#include "errors.h"
+#include "window/demohelpers.h"
+#include "demos/demos.h"
+#include "platform/errors.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

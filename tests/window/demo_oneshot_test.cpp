@@ -1,8 +1,8 @@
 // The three ready-made scenes, on the real window (clicked through real mouse events) and on a
 // stage with a recording port where the order of the reports matters.
 
-#include "demohelpers.h"
-#include "demos.h"
+#include "window/demohelpers.h"
+#include "demos/demos.h"
 
 #include <QComboBox>
 #include <QPushButton>

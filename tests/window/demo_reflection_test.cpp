@@ -1,9 +1,9 @@
 // A denser medium outside the circles (n1 = 1.5, n2 = 1): rays far from the axis are totally
 // reflected where they meet a boundary. They end there; the commands go on with their other rays.
 
-#include "demohelpers.h"
-#include "demos.h"
-#include "drawing.h"
+#include "window/demohelpers.h"
+#include "demos/demos.h"
+#include "scene/drawing.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // "Projet shora" on the real window: the button through real clicks, the timer's ticks called
 // one by one while the sweep is enabled, so that every tick can be looked at.
 
-#include "demohelpers.h"
-#include "demos.h"
-#include "sweep.h"
+#include "window/demohelpers.h"
+#include "demos/demos.h"
+#include "demos/sweep.h"
 
 #include <QComboBox>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "demohelpers.h"
+#include "window/demohelpers.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

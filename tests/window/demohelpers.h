@@ -2,8 +2,8 @@
 // Helpers for the tests of the demonstrations and the sweep: driving the sweep tick by tick,
 // reading the window's lists, an independent ball-lens oracle and canvas probes.
 
-#include "statusline.h"
-#include "testsupport.h"
+#include "app/statusline.h"
+#include "support/testsupport.h"
 
 #include <QRect>
 #include <QString>

@@ -1,8 +1,8 @@
 // The entry panel's refusals, row by row: what each reports and that the scene, the chooser
 // and the canvas stay as they were.
 
-#include "errors.h"
-#include "windowtest.h"
+#include "platform/errors.h"
+#include "window/windowtest.h"
 
 namespace lumera::test {
 namespace {

@@ -1,7 +1,7 @@
 // The entry panel's commands that succeed: names and numbers of new objects, the colour of a
 // point, the direction check of the two line commands and "lomit".
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 #include <cmath>
 

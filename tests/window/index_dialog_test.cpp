@@ -1,7 +1,7 @@
 // The dialogs "Index lomu n1" and "Index lomu n2": what they ask, what they store, what they
 // report, in a point locale and in a comma locale.
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 #include <set>
 

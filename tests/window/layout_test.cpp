@@ -1,7 +1,7 @@
 // The layout of the window as it starts: controls with their places, sizes and captions, and
 // the menu tree.
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The "Vykreslit" menu: redrawing the scene lists, the axes and a blank canvas.
 
-#include "scenebuild.h"
+#include "window/scenebuild.h"
 
 namespace lumera::test {
 namespace {

@@ -1,6 +1,6 @@
 // "lomit" (a line added and refracted through the first circle) and the line tab's hint.
 
-#include "scenebuild.h"
+#include "window/scenebuild.h"
 
 #include <cmath>
 

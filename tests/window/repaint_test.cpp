@@ -1,8 +1,8 @@
 // The canvas repaints nothing under the widgets that it is told hide it (the readout, the status
 // line), so those must hide it entirely: what the screen shows there may not depend on the canvas.
 
-#include "canvasview.h"
-#include "windowtest.h"
+#include "app/canvasview.h"
+#include "window/windowtest.h"
 
 #include <QLabel>
 

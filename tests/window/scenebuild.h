@@ -2,7 +2,7 @@
 // Scenes entered through the entry panel, and the pictures the redraw commands should give for
 // them, drawn on a canvas of their own.
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // The window lies inside the screen's available area; where the screen is too small for it the
 // client area scrolls and every control can be scrolled into view and clicked.
 
-#include "windowtest.h"
+#include "window/windowtest.h"
 
 #include <QApplication>
 #include <QGuiApplication>

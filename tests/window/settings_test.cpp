@@ -1,7 +1,7 @@
 // The "Nastavení" menu's line mode and hatch items: their check marks, their settings, and that
 // a change shows only in what is drawn afterwards.
 
-#include "scenebuild.h"
+#include "window/scenebuild.h"
 
 namespace lumera::test {
 namespace {

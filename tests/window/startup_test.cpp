@@ -1,7 +1,7 @@
-#include "canvasview.h"
-#include "statusline.h"
-#include "testsupport.h"
-#include "windowtest.h"
+#include "app/canvasview.h"
+#include "app/statusline.h"
+#include "support/testsupport.h"
+#include "window/windowtest.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // aberration plot fed by the sweep, saving and copying the canvas picture, and the object entry
 // panel shown and hidden.
 
-#include "aberrationplot.h"
-#include "demohelpers.h"
-#include "windowtest.h"
+#include "app/aberrationplot.h"
+#include "window/demohelpers.h"
+#include "window/windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>

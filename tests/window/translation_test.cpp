@@ -1,8 +1,8 @@
 // Qt's own texts in the user's language: the translation is installed where Qt's file for the
 // locale exists, and the program starts as ever where none does.
 
-#include "translations.h"
-#include "windowtest.h"
+#include "app/translations.h"
+#include "window/windowtest.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

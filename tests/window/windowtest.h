@@ -2,11 +2,11 @@
 // Helpers for the window tests: a shown window, typing into edit boxes, choosing tabs and
 // combo box items with real events, presses on the canvas and comparisons of canvas images.
 
-#include "mainwindow.h"
-#include "canvasview.h"
-#include "drawing.h"
-#include "statusline.h"
-#include "testsupport.h"
+#include "app/mainwindow.h"
+#include "app/canvasview.h"
+#include "scene/drawing.h"
+#include "app/statusline.h"
+#include "support/testsupport.h"
 
 #include <QComboBox>
 #include <QImage>

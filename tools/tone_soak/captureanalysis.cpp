@@ -1,4 +1,4 @@
-#include "captureanalysis.h"
+#include "tools/tone_soak/captureanalysis.h"
 
 #include <QFile>
 

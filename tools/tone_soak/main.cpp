@@ -19,8 +19,8 @@
 // reports the slowest answer, which must stay within 100 ms, and the time closing takes, which
 // must stay under 1 s. All exit non-zero on failure.
 
-#include "captureanalysis.h"
-#include "tone.h"
+#include "tools/tone_soak/captureanalysis.h"
+#include "sound/tone.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "tonesequencer.h"
+#include "sound/tonesequencer.h"
 
 #include <algorithm>
 #include <cmath>

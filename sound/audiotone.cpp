@@ -36,9 +36,9 @@
 // window is the end of the program, and a thread running on into Qt's and libpulse's teardown at
 // exit would be worse than one that sleeps through it.
 
-#include "tone.h"
-#include "soundserverprobe.h"
-#include "tonesequencer.h"
+#include "sound/tone.h"
+#include "sound/soundserverprobe.h"
+#include "sound/tonesequencer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

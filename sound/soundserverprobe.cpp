@@ -1,4 +1,4 @@
-#include "soundserverprobe.h"
+#include "sound/soundserverprobe.h"
 
 #include <chrono>
 #include <type_traits>

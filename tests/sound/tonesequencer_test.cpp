@@ -2,7 +2,7 @@
 // tone of its own, queued after the one playing with a gap of silence, at most ten pending, and
 // none started later than ~200 ms after it was due.
 
-#include "tonesequencer.h"
+#include "sound/tonesequencer.h"
 
 #include <gtest/gtest.h>
 
