@@ -181,7 +181,7 @@ void MainWindow::onAddPoint() {
     if (!x) return;
     const std::optional<double> y = numberIn(pointYEdit_->text(), complaint);
     if (!y) return;
-    AddBod(stage_, *x, *y, selectedPointColor());
+    addPoint(stage_, *x, *y, selectedPointColor());
 }
 
 // The radius is examined before the centre is read.
@@ -190,20 +190,20 @@ void MainWindow::onAddCircle() {
     const std::optional<double> r = numberIn(radiusEdit_->text(), complaint);
     if (!r) return;
     if (!(*r > 0)) {
-        ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("Zadejte kladný poloměr."));
+        showReport(Report::error(QStringLiteral("Zadejte kladný poloměr.")));
         return;
     }
     const std::optional<double> m = numberIn(centreXEdit_->text(), complaint);
     if (!m) return;
     const std::optional<double> n = numberIn(centreYEdit_->text(), complaint);
     if (!n) return;
-    AddCircle(stage_, *m, *n, *r);
+    addCircle(stage_, *m, *n, *r);
 }
 
 std::unique_ptr<Vector> MainWindow::readDirection(const QString* complaint) {
     const auto read = [&](const QLineEdit* field) -> std::optional<double> {
         if (complaint) return numberIn(field->text(), *complaint);
-        return StrToFloat(field->text());
+        return parseReal(field->text());
     };
     const std::optional<double> dx = read(directionXEdit_);
     if (!dx) return nullptr;
@@ -211,9 +211,7 @@ std::unique_ptr<Vector> MainWindow::readDirection(const QString* complaint) {
         const std::optional<double> dy = read(directionYEdit_);
         if (!dy) return nullptr;
         if (*dy == 0.0) {
-            ShowStatus(QStringLiteral("Chyba!"),
-                       QStringLiteral("Zadejte nenulový směrový vektor."));
-            scene_.CurrentVector = nullptr;
+            showReport(Report::error(QStringLiteral("Zadejte nenulový směrový vektor.")));
             return nullptr;
         }
     }
@@ -223,26 +221,23 @@ std::unique_ptr<Vector> MainWindow::readDirection(const QString* complaint) {
 }
 
 Line& MainWindow::appendLine(std::unique_ptr<Vector> direction) {
-    Point* start = scene_.Points.at(std::size_t(linePointBox_->currentIndex())).get();
-    scene_.CurrentVector = direction.get();
-    Line& line = *scene_.Lines.emplace_back(std::make_unique<Line>(start, std::move(direction)));
-    DrawVector(canvas_, *line.direction, *start);
+    Point* start = scene_.points.at(std::size_t(linePointBox_->currentIndex())).get();
+    Line& line = *scene_.lines.emplace_back(std::make_unique<Line>(start, std::move(direction)));
+    drawVector(canvas_, *line.direction, *start);
     return line;
 }
 
 void MainWindow::onAddLine() {
     if (linePointBox_->currentIndex() < 0) {
-        ShowStatus(QStringLiteral("Chyba!"),
-                   QStringLiteral("Vyberte bod, kterým má přímka procházet."));
+        showReport(Report::error(QStringLiteral("Vyberte bod, kterým má přímka procházet.")));
         return;
     }
     const QString complaint = QStringLiteral("Zadejte reálná čísla.");
     std::unique_ptr<Vector> direction = readDirection(&complaint);
     if (!direction) return;
     appendLine(std::move(direction));
-    ShowStatus(QStringLiteral("Přidání přímky"),
-               QStringLiteral("Přímka byla přidána jako číslo ") +
-                   QString::number(scene_.Lines.size() - 1));
+    showReport(Report::info(QStringLiteral("Přidání přímky"), QStringLiteral("Přímka byla přidána jako číslo ") +
+                   QString::number(scene_.lines.size() - 1)));
 }
 
 // "lomit": as "Přidej přímku", then the new line is refracted through the first circle. It shows
@@ -252,24 +247,23 @@ void MainWindow::onAddAndRefractLine() {
     std::unique_ptr<Vector> direction = readDirection(nullptr);
     if (!direction) return;
     const Line& line = appendLine(std::move(direction));
-    if (!scene_.Circles.empty()) traceThroughCircle(stage_, line, scene_.Circles.front().get());
+    if (!scene_.circles.empty()) traceThroughCircle(stage_, line, scene_.circles.front().get());
 }
 
 void MainWindow::onEntryTabChanged() {
     if (entryPanel_->currentIndex() == kLineTab && linePointBox_->count() == 0)
-        ShowStatus(QStringLiteral("Rada"), QStringLiteral("Nejprve vložte alespoň jeden bod"));
+        showReport(Report::hint(QStringLiteral("Nejprve vložte alespoň jeden bod")));
 }
 
 void MainWindow::onPointPickArmed() {
-    ShowStatus(QStringLiteral("Rada"),
-               QStringLiteral("Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj."));
+    showReport(Report::hint(QStringLiteral("Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.")));
     canvasView_->setCursor(Qt::CrossCursor);
     pointPickButton_->setEnabled(false);
 }
 
 void MainWindow::onCentrePickArmed() {
-    ShowStatus(QStringLiteral("Rada"), QStringLiteral("Zadávání středu kružnice kurzorem je "
-                                                      "aktivní. Zvolte bod a klikněte na něj."));
+    showReport(Report::hint(QStringLiteral("Zadávání středu kružnice kurzorem je "
+                                                      "aktivní. Zvolte bod a klikněte na něj.")));
     canvasView_->setCursor(Qt::CrossCursor);
     centrePickButton_->setEnabled(false);
 }
@@ -280,24 +274,22 @@ void MainWindow::onCentrePickArmed() {
 void MainWindow::onCanvasPressed(Qt::MouseButton button, Qt::KeyboardModifiers, int column,
                                  int row) {
     const Mapping map(canvasView_->width(), canvasView_->height());
-    const QString x = IntToStr(map.worldX(column));
-    const QString y = IntToStr(map.worldY(row));
+    const QString x = QString::number(map.worldX(column));
+    const QString y = QString::number(map.worldY(row));
     if (button == Qt::LeftButton && !ownEnabled(pointPickButton_)) {
         pointXEdit_->setText(x);
         pointYEdit_->setText(y);
         pointPickButton_->setEnabled(true);
-        ShowStatus(QStringLiteral("Rada"),
-                   QStringLiteral("Zvolte barvu bodu a potvrďte. Změnu provedete opětovným "
-                                  "stiskem tlačítka \"zadat kurzorem\"."));
+        showReport(Report::hint(QStringLiteral("Zvolte barvu bodu a potvrďte. Změnu provedete opětovným "
+                                  "stiskem tlačítka \"zadat kurzorem\".")));
         canvasView_->unsetCursor();
     }
     if (!ownEnabled(centrePickButton_)) {
         centreXEdit_->setText(x);
         centreYEdit_->setText(y);
         centrePickButton_->setEnabled(true);
-        ShowStatus(QStringLiteral("Rada"),
-                   QStringLiteral("Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem "
-                                  "tlačítka \"zadat kurzorem\"."));
+        showReport(Report::hint(QStringLiteral("Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem "
+                                  "tlačítka \"zadat kurzorem\".")));
         canvasView_->unsetCursor();
     }
 }

@@ -92,7 +92,7 @@ void MainWindow::createControls() {
     canvasView_->setGeometry(0, 0, kClientWidth, 629);
     canvasView_->setAccessibleName(QStringLiteral("Plátno"));
     canvasView_->setSceneCounts([this] {
-        return SceneCounts{scene_.Points.size(), scene_.Lines.size(), scene_.Circles.size()};
+        return SceneCounts{scene_.points.size(), scene_.lines.size(), scene_.circles.size()};
     });
     connect(canvasView_, &CanvasView::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -180,8 +180,8 @@ void MainWindow::createControls() {
 void MainWindow::startUp() {
     canvasView_->setGeometry(0, 0, kClientWidth, kClientHeight);
     canvasView_->lower();
-    ResetCanvas(canvas_);
-    ShowStatus(QStringLiteral("Ready"), QString());
+    resetCanvas(canvas_);
+    showReport(Report::info(QStringLiteral("Ready"), QString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -220,11 +220,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     move(frame.topLeft());
 }
 
-void MainWindow::ShowStatus(const QString& title, const QString& message) {
-    statusLine_->setPanelText(0, title);
-    statusLine_->setPanelText(1, message);
-    if (title == QStringLiteral("Chyba!")) {
-        services_.tone->Beep(400, 100);
+void MainWindow::showReport(const Report& report) {
+    statusLine_->setPanelText(0, report.title);
+    statusLine_->setPanelText(1, report.message);
+    if (report.isError()) {
+        services_.tone->beep(400, 100);
         statusLine_->setColor(clRed);
     } else {
         statusLine_->setColor(clBtnFace);
@@ -235,21 +235,21 @@ void MainWindow::addReadoutLine(const QString& line) { readout_->appendPlainText
 
 std::optional<double> MainWindow::numberIn(const QString& text, const QString& complaint) {
     try {
-        return StrToFloat(text);
+        return parseReal(text);
     } catch (const EConvertError&) {
-        ShowStatus(QStringLiteral("Chyba!"), complaint);
+        showReport(Report::error(complaint));
         return std::nullopt;
     }
 }
 
-void MainWindow::onPointSourceClicked() { PointSource(stage_); }
+void MainWindow::onPointSourceClicked() { pointSource(stage_); }
 
-void MainWindow::onParallelBeamClicked() { ParallelBeam(stage_); }
+void MainWindow::onParallelBeamClicked() { parallelBeam(stage_); }
 
-void MainWindow::onTwoLensesClicked() { TwoLenses(stage_, lensSlider_->value()); }
+void MainWindow::onTwoLensesClicked() { twoLenses(stage_, lensSlider_->value()); }
 
 void MainWindow::onSweepClicked() {
-    sweep_.Enabled = !sweep_.Enabled;
+    sweep_.running = !sweep_.running;
     syncTimer();
     readout_->clear();
     curve_.clear();
@@ -259,13 +259,13 @@ void MainWindow::onSweepClicked() {
 void MainWindow::onSweepTick() {
     // Also when the tick fails: the timer is stopped before the error box opens.
     const auto sync = qScopeGuard([this] { syncTimer(); });
-    curve_.add(SweepTick(stage_, sweep_));
+    curve_.add(sweepTick(stage_, sweep_));
     refreshPlot();
 }
 
 void MainWindow::syncTimer() {
-    if (sweep_.Enabled && !sweepTimer_->isActive()) sweepTimer_->start();
-    if (!sweep_.Enabled && sweepTimer_->isActive()) sweepTimer_->stop();
+    if (sweep_.running && !sweepTimer_->isActive()) sweepTimer_->start();
+    if (!sweep_.running && sweepTimer_->isActive()) sweepTimer_->stop();
 }
 
 }  // namespace lumera

@@ -40,16 +40,16 @@ public:
     explicit MainWindow(Services services = defaultServices(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The one report to the user: title in panel 0, message in panel 1; the exact title "Chyba!"
-    // sounds the tone and turns the bar red, any other title restores the button-face colour.
-    void ShowStatus(const QString& title, const QString& message) override;
+    // The one report to the user: title in panel 0, message in panel 1; an error sounds the
+    // tone and turns the bar red, any other report restores the button-face colour.
+    void showReport(const Report& report) override;
     // Shows the message of an error that ended a command in the error box.
     void reportError(const QString& message);
 
     Scene& scene() { return scene_; }
     Canvas& canvas() { return canvas_; }
     const Stage& stage() const { return stage_; }
-    const SweepTimer& sweep() const { return sweep_; }
+    const SweepProgress& sweep() const { return sweep_; }
     // The colour chosen for a new point on the entry panel.
     TColor selectedPointColor() const;
 
@@ -116,7 +116,7 @@ private:
     // The number written in `text`, or none after reporting `complaint` with the title "Chyba!".
     std::optional<double> numberIn(const QString& text, const QString& complaint);
     // The direction typed on the line tab: accepted when its x is not exactly 0, otherwise when
-    // its y is not; (0, 0) is refused with a report and clears CurrentVector. With a complaint,
+    // its y is not; (0, 0) is refused with a report. With a complaint,
     // a field that holds no number is reported with it; without one, EConvertError escapes.
     std::unique_ptr<Vector> readDirection(const QString* complaint);
     // Appends the line from the chosen point along `direction` and draws the direction from it.
@@ -128,7 +128,7 @@ private:
     Canvas canvas_;
     Scene scene_;
     Stage stage_;
-    SweepTimer sweep_;
+    SweepProgress sweep_;
     bool placed_ = false;
 
     // Demonstrations, sweep and readout.

@@ -101,20 +101,20 @@ void MainWindow::createMenus() {
     entryPanelAction_ = findChild<QAction*>(QStringLiteral("entryPanelAction"));
 }
 
-void MainWindow::onDrawAxes() { DrawAxes(canvas_); }
+void MainWindow::onDrawAxes() { drawAxes(canvas_); }
 
-void MainWindow::onResetCanvas() { ResetCanvas(canvas_); }
+void MainWindow::onResetCanvas() { resetCanvas(canvas_); }
 
 void MainWindow::onDrawPoints() {
-    for (const auto& p : scene_.Points) DrawBod(canvas_, *p);
+    for (const auto& p : scene_.points) drawPoint(canvas_, *p);
 }
 
 void MainWindow::onDrawLines() {
-    for (const auto& l : scene_.Lines) DrawLine(stage_, *l);
+    for (const auto& l : scene_.lines) drawLine(stage_, *l);
 }
 
 void MainWindow::onDrawCircles() {
-    for (const auto& c : scene_.Circles) DrawCircle(stage_, *c);
+    for (const auto& c : scene_.circles) drawCircle(stage_, *c);
 }
 
 // Points, then circles over them, then lines over both.
@@ -124,12 +124,12 @@ void MainWindow::onDrawAll() {
     onDrawLines();
 }
 
-void MainWindow::onWholeLines() { scene_.FullLines = true; }
-void MainWindow::onHalfLines() { scene_.FullLines = false; }
-void MainWindow::onVerticalHatch() { scene_.HatchStyle = bsVertical; }
-void MainWindow::onHorizontalHatch() { scene_.HatchStyle = bsHorizontal; }
-void MainWindow::onDiagonalHatch() { scene_.HatchStyle = bsFDiagonal; }
-void MainWindow::onNoHatch() { scene_.HatchStyle = bsClear; }
+void MainWindow::onWholeLines() { scene_.fullLines = true; }
+void MainWindow::onHalfLines() { scene_.fullLines = false; }
+void MainWindow::onVerticalHatch() { scene_.hatch = bsVertical; }
+void MainWindow::onHorizontalHatch() { scene_.hatch = bsHorizontal; }
+void MainWindow::onDiagonalHatch() { scene_.hatch = bsFDiagonal; }
+void MainWindow::onNoHatch() { scene_.hatch = bsClear; }
 
 void MainWindow::onIndexN2() {
     askIndex(scene_.n2, QStringLiteral("Index lomu n2"),
@@ -146,7 +146,7 @@ void MainWindow::onIndexN1() {
 // old value.
 void MainWindow::askIndex(double& index, const QString& caption, const QString& prompt) {
     const std::optional<QString> text =
-        services_.inputBox(caption, prompt, FloatToStrF(index, ffGeneral, 8, 2));
+        services_.inputBox(caption, prompt, formatGeneral(index, 8, 2));
     if (!text) return;
     const std::optional<double> value = numberIn(*text, QStringLiteral("Zadejte reálné číslo!"));
     if (!value) return;
@@ -154,7 +154,7 @@ void MainWindow::askIndex(double& index, const QString& caption, const QString& 
         index = *value;
         refreshPlot();
     } else {
-        ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("Zadejte reálné číslo větší nebo rovno 1!"));
+        showReport(Report::error(QStringLiteral("Zadejte reálné číslo větší nebo rovno 1!")));
     }
 }
 

@@ -13,7 +13,7 @@
 namespace lumera {
 
 struct Services {
-    // The error tone (ShowStatus sounds Beep(400, 100) for an error report).
+    // The error tone (an error report sounds beep(400, 100)).
     std::unique_ptr<Tone> tone;
     // The application's error box: shows the message of an error that ended a command, modal.
     std::function<void(const QString& message)> errorBox;

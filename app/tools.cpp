@@ -110,15 +110,15 @@ void MainWindow::saveImage(QImage image, const QString& caption, const QString& 
     const QString shown = QDir::toNativeSeparators(*chosen);
     const QString failure = writePng(image, *chosen);
     if (failure.isEmpty()) {
-        ShowStatus(u"Obrázek uložen"_s, shown);
+        showReport(Report::info(u"Obrázek uložen"_s, shown));
     } else {
-        ShowStatus(u"Chyba!"_s, u"Soubor %1 nelze uložit: %2."_s.arg(shown, failure));
+        showReport(Report::error(u"Soubor %1 nelze uložit: %2."_s.arg(shown, failure)));
     }
 }
 
 void MainWindow::onCopyImage() {
     QGuiApplication::clipboard()->setImage(canvas_.image());
-    ShowStatus(u"Obrázek zkopírován"_s, u"Obrázek plátna je ve schránce."_s);
+    showReport(Report::info(u"Obrázek zkopírován"_s, u"Obrázek plátna je ve schránce."_s));
 }
 
 // The item's check mark says whether the panel is shown and usable. The two "zadat kurzorem"

@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 1018, kHeight = 720;
 constexpr int kLineCalls = 100000;
 
-// Whole lines as DrawLine draws them in the "Celé" mode: through points left of the canvas's
+// Whole lines as drawLine draws them in the "Celé" mode: through points left of the canvas's
 // centre (x from -450 to -300, y from -150 to 150), directions of length about 100, horizontal
 // or sloped by up to 28 in 100, reaching 1000 direction lengths to each side. Both ends lie some
 // 100 000 pixels off the canvas; each line crosses the canvas from edge to edge, about 1000
@@ -105,7 +105,7 @@ void BM_QPainterLongLines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLineCalls);
 }
 
-// The same half lines through the scene's DrawLine (the mapping included), for the record.
+// The same half lines through the scene's drawLine (the mapping included), for the record.
 void BM_DrawLine(benchmark::State& state) {
     BenchStage s;
     std::vector<std::unique_ptr<Point>> points;
@@ -118,14 +118,14 @@ void BM_DrawLine(benchmark::State& state) {
             std::make_unique<Vector>(100.0, k % 3 == 0 ? 0.0 : 4.0 * (k % 15 - 7))));
     }
     std::size_t i = 0;
-    for (auto _ : state) DrawLine(s.canvas, *lines[i++ % lines.size()], false);
+    for (auto _ : state) drawLine(s.canvas, *lines[i++ % lines.size()], false);
     benchmark::DoNotOptimize(s.canvas.image().constBits());
 }
 
 void BM_ResetCanvas(benchmark::State& state) {
     Canvas canvas(kWidth, kHeight);
     for (auto _ : state) {
-        ResetCanvas(canvas);
+        resetCanvas(canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
@@ -143,7 +143,7 @@ void BM_SetPixel(benchmark::State& state) {
 // A point's label with the solid brush (its cell filled first) and with a hatch (drawn over).
 void BM_TextOut(benchmark::State& state) {
     Canvas canvas(kWidth, kHeight);
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     canvas.brushStyle = TBrushStyle(state.range(0));
     canvas.fontColor = clRed;
     const QString label = QStringLiteral("bod123");
@@ -156,12 +156,12 @@ void BM_TextOut(benchmark::State& state) {
 
 void BM_DrawBod(benchmark::State& state) {
     BenchStage s;
-    ResetCanvas(s.canvas);
+    resetCanvas(s.canvas);
     Point point(-400, 0, clRed, QStringLiteral("bod4321"));
     int i = 0;
     for (auto _ : state) {
         point.y = double((i * 3) % 300 - 150);
-        DrawBod(s.canvas, point);
+        drawPoint(s.canvas, point);
         ++i;
     }
 }
@@ -170,11 +170,11 @@ void BM_DrawBod(benchmark::State& state) {
 // left edge crosses the canvas (the hand-written path for huge ellipses).
 void BM_DrawCircle(benchmark::State& state) {
     Canvas canvas(kWidth, kHeight);
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     const double r = double(state.range(0));
     const Circle circle(r > 1e6 ? r - 100 : 0, 0, r);
     for (auto _ : state) {
-        DrawCircle(canvas, circle, bsVertical);
+        drawCircle(canvas, circle, bsVertical);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         auto plain = [&](const char* what, const std::string& name, const char* text) {
             info(what, format("%s  [median, %s]", duration(r.seconds(name)).c_str(), text));
         };
-        plain("drawline", "BM_DrawLine", "a half line of 1000 direction lengths through DrawLine");
+        plain("drawline", "BM_DrawLine", "a half line of 1000 direction lengths through drawLine");
         plain("reset-canvas", "BM_ResetCanvas", "black 1018 x 720 canvas with the axes and labels");
         plain("setpixel-plain", format("BM_SetPixel/%u", clRed), "a plain colour");
         plain("setpixel-system", format("BM_SetPixel/%u", clBtnFace), "a system colour");

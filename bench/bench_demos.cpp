@@ -55,7 +55,7 @@ void BM_BodovyClick(benchmark::State& state) {
 // timer's own event delivered to Timer1: its timeout runs the window's tick as the timer does.
 // The sweep stops by itself after 82 ticks; the 1000th tick in a row is then on its 13th sweep.
 void startSweep(MainWindow& w) {
-    if (w.sweep().Enabled) return;
+    if (w.sweep().running) return;
     timer(w, "Timer1")->setInterval(3600 * 1000);
     click(w, "Button7");
     settle();
@@ -81,14 +81,14 @@ void BM_PlosnyParts(benchmark::State& state) {
         state.ResumeTiming();
         const Stage& st = s->stage;
         const auto t0 = Clock::now();
-        ResetCanvas(st.canvas);
+        resetCanvas(st.canvas);
         const auto t1 = Clock::now();
-        for (int i = -40; i <= 40; ++i) AddBod(st, -400, 3 * i, clRed);
+        for (int i = -40; i <= 40; ++i) addPoint(st, -400, 3 * i, clRed);
         const auto t2 = Clock::now();
-        AddCircle(st, 0, 0, 100);
+        addCircle(st, 0, 0, 100);
         const auto t3 = Clock::now();
         for (int k = 0; k <= 80; ++k)
-            TraceRay(st, *st.scene.Points[std::size_t(k)], 100, 0, {st.scene.Circles.back().get()});
+            traceRay(st, *st.scene.points[std::size_t(k)], 100, 0, {st.scene.circles.back().get()});
         const auto t4 = Clock::now();
         reset += std::chrono::duration<double>(t1 - t0).count();
         points += std::chrono::duration<double>(t2 - t1).count();
@@ -103,7 +103,7 @@ void BM_PlosnyParts(benchmark::State& state) {
 }
 
 // The whole canvas view repainted on a window, with every widget over it, as after each of the
-// commands above (they all start with ResetCanvas): update() of the view, then settle(). To show
+// commands above (they all start with resetCanvas): update() of the view, then settle(). To show
 // what the readout Memo1 takes of it, range(0) = 1 hides Memo1 first and range(0) = 2 turns its
 // scroll bar off.
 void BM_CanvasRepaint(benchmark::State& state) {
@@ -131,7 +131,7 @@ std::unique_ptr<MainWindow> beams(int n) {
 
 double objects(MainWindow& w) {
     const Scene& s = w.scene();
-    return double(s.Points.size() + s.Lines.size() + s.Circles.size());
+    return double(s.points.size() + s.lines.size() + s.circles.size());
 }
 
 // "Vše" (menu action Ve1) at N = 10, 100 and 1000 beams back to back in every iteration (100,
@@ -178,9 +178,9 @@ void BM_VseParts(benchmark::State& state) {
         const char* action;
         const char* counter;
         double count;
-    } parts[] = {{"Body1", "point_ns", double(s.Points.size())},
-                 {"Krunice1", "circle_ns", double(s.Circles.size())},
-                 {"Pmky1", "line_ns", double(s.Lines.size())}};
+    } parts[] = {{"Body1", "point_ns", double(s.points.size())},
+                 {"Krunice1", "circle_ns", double(s.circles.size())},
+                 {"Pmky1", "line_ns", double(s.lines.size())}};
     double spent[3] = {};
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
@@ -220,17 +220,17 @@ void BM_RefractAtBoundary(benchmark::State& state) {
 // with its label) on a stage of its own; the rays it appends are dropped again.
 void BM_TraceThroughCircle(benchmark::State& state) {
     BenchStage s;
-    ResetCanvas(s.canvas);
+    resetCanvas(s.canvas);
     Scene& scene = s.scene;
-    scene.Circles.push_back(std::make_unique<Circle>(0, 0, 100));
+    scene.circles.push_back(std::make_unique<Circle>(0, 0, 100));
     for (int i = -32; i <= 32; ++i)
-        scene.Points.push_back(std::make_unique<Point>(-400, 3 * i, clRed, QStringLiteral("bod")));
+        scene.points.push_back(std::make_unique<Point>(-400, 3 * i, clRed, QStringLiteral("bod")));
     std::size_t k = 0;
     for (auto _ : state) {
-        Point& p = *scene.Points[k++ % scene.Points.size()];
-        scene.Lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(100, 0)));
-        traceThroughCircle(s.stage, *scene.Lines.back(), scene.Circles.front().get());
-        scene.Lines.clear();
+        Point& p = *scene.points[k++ % scene.points.size()];
+        scene.lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(100, 0)));
+        traceThroughCircle(s.stage, *scene.lines.back(), scene.circles.front().get());
+        scene.lines.clear();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
         {
             const std::string p = "BM_PlosnyParts";
             info("plosny-parts",
-                 format("on a stage of its own %s: ResetCanvas %s, 81 points %s, circle %s, 81 "
+                 format("on a stage of its own %s: resetCanvas %s, 81 points %s, circle %s, 81 "
                         "rays %s",
                         duration(r.seconds(p)).c_str(),
                         duration(r.counter(p, "reset_us") * 1e-6).c_str(),

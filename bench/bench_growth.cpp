@@ -38,7 +38,7 @@ void BM_Memory(benchmark::State& state) {
         // canvas's bitmap left out), so that the rest is the window's (the point chooser).
         const double before = residentBytes();
         auto stage = std::make_unique<BenchStage>();
-        for (int i = 0; i < kClicks; ++i) ParallelBeam(stage->stage);
+        for (int i = 0; i < kClicks; ++i) parallelBeam(stage->stage);
         const double bitmap = double(stage->canvas.image().sizeInBytes());
         state.counters["scene_MB"] = (residentBytes() - before - bitmap) / (1 << 20);
     }

@@ -60,7 +60,7 @@ private:
 
 class SilentTone : public Tone {
 public:
-    void Beep(int, int) override {}
+    void beep(int, int) override {}
 };
 
 // Counts the paint events of the widget it watches.

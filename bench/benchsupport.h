@@ -74,7 +74,7 @@ double median(std::vector<double> values);
 // A port that keeps nothing: the lower layers report into it and it forgets.
 class NullPort : public Port {
 public:
-    void ShowStatus(const QString&, const QString&) override {}
+    void showReport(const Report&) override {}
     void addPointName(const QString&) override {}
     void addReadoutLine(const QString&) override {}
 };

@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 class SilentTone : public lumera::Tone {
 public:
-    void Beep(int, int) override {}
+    void beep(int, int) override {}
 };
 
 std::unique_ptr<lumera::MainWindow> makeWindow() {
@@ -83,7 +83,7 @@ Sweep runSweep() {
     });
     QTest::mouseClick(button, Qt::LeftButton);
     const Clock::time_point pressed = Clock::now();
-    while (window->sweep().Enabled) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (window->sweep().running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer->removeEventFilter(&start);
     Sweep s{};
     s.ticks = int(ends.size());

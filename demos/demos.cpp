@@ -19,12 +19,12 @@ QString numbered(QStringView prefix, std::size_t n) {
 }
 }  // namespace
 
-Point& AddBod(const Stage& stage, double x, double y, TColor color) {
-    auto& points = stage.scene.Points;
+Point& addPoint(const Stage& stage, double x, double y, TColor color) {
+    auto& points = stage.scene.points;
     const QString name = numbered(u"bod", points.size());
     auto made = std::make_unique<Point>(x, y, color, name);
     // Drawn before it is listed: a point that cannot be drawn is not added at all.
-    DrawBod(stage.canvas, *made);
+    drawPoint(stage.canvas, *made);
     Point& p = *points.emplace_back(std::move(made));
     stage.port.addPointName(name);
     QString message;
@@ -32,65 +32,64 @@ Point& AddBod(const Stage& stage, double x, double y, TColor color) {
     message += u"Bod byl přidán jako ";
     message += name;
     message += u'.';
-    stage.port.ShowStatus(QStringLiteral("Přidání bodu"), message);
+    stage.port.showReport(Report::info(QStringLiteral("Přidání bodu"), message));
     return p;
 }
 
-Circle& AddCircle(const Stage& stage, double m, double n, double r) {
-    auto& circles = stage.scene.Circles;
+Circle& addCircle(const Stage& stage, double m, double n, double r) {
+    auto& circles = stage.scene.circles;
     auto made = std::make_unique<Circle>(m, n, r);
-    DrawCircle(stage, *made);  // as for points: one that cannot be drawn is not added
+    drawCircle(stage, *made);  // as for points: one that cannot be drawn is not added
     Circle& c = *circles.emplace_back(std::move(made));
-    stage.port.ShowStatus(QStringLiteral("Přidání kružnice"),
-                          QStringLiteral("Kružnice byla přidána jako číslo ") +
-                              QString::number(circles.size() - 1) + QStringLiteral("."));
+    stage.port.showReport(Report::info(QStringLiteral("Přidání kružnice"),
+                                       QStringLiteral("Kružnice byla přidána jako číslo ") +
+                                           QString::number(circles.size() - 1) +
+                                           QStringLiteral(".")));
     return c;
 }
 
-RayEnd TraceRay(const Stage& stage, Point& p, double dx, double dy,
+RayEnd traceRay(const Stage& stage, Point& p, double dx, double dy,
                 std::initializer_list<const Circle*> circles) {
     Scene& scene = stage.scene;
-    auto direction = std::make_unique<Vector>(dx, dy);
-    scene.CurrentVector = direction.get();
-    scene.Lines.push_back(std::make_unique<Line>(&p, std::move(direction)));
+    scene.lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(dx, dy)));
     for (const Circle* circle : circles) {
-        if (traceThroughCircle(stage, *scene.Lines.back(), circle) == RayEnd::AtBoundary)
+        if (traceThroughCircle(stage, *scene.lines.back(), circle) == RayEnd::AtBoundary)
             return RayEnd::AtBoundary;
     }
-    DrawLine(stage, *scene.Lines.back());
+    drawLine(stage, *scene.lines.back());
     return RayEnd::Travels;
 }
 
-void PointSource(const Stage& stage) {
-    ResetCanvas(stage.canvas);
-    Point& source = AddBod(stage, -450, 0, clRed);
-    AddCircle(stage, 0, 0, 200);
+void pointSource(const Stage& stage) {
+    resetCanvas(stage.canvas);
+    Point& source = addPoint(stage, -450, 0, clRed);
+    addCircle(stage, 0, 0, 200);
     for (int i = -7; i <= 7; ++i)
-        TraceRay(stage, source, 100, 4 * i, {stage.scene.Circles.back().get()});
+        traceRay(stage, source, 100, 4 * i, {stage.scene.circles.back().get()});
 }
 
-void ParallelBeam(const Stage& stage) {
+void parallelBeam(const Stage& stage) {
     constexpr int kHalf = 40;
-    ResetCanvas(stage.canvas);
-    auto& points = stage.scene.Points;
+    resetCanvas(stage.canvas);
+    auto& points = stage.scene.points;
     const std::size_t first = points.size();
-    for (int i = -kHalf; i <= kHalf; ++i) AddBod(stage, -400, 3 * i, clRed);
-    AddCircle(stage, 0, 0, 100);
+    for (int i = -kHalf; i <= kHalf; ++i) addPoint(stage, -400, 3 * i, clRed);
+    addCircle(stage, 0, 0, 100);
     for (int k = 0; k <= 2 * kHalf; ++k)
-        TraceRay(stage, *points[first + k], 100, 0, {stage.scene.Circles.back().get()});
+        traceRay(stage, *points[first + k], 100, 0, {stage.scene.circles.back().get()});
 }
 
-void TwoLenses(const Stage& stage, int trackBarPosition) {
+void twoLenses(const Stage& stage, int trackBarPosition) {
     constexpr int kHalf = 30;
-    ResetCanvas(stage.canvas);
-    for (int i = -kHalf; i <= kHalf; ++i) AddBod(stage, -450, 5 * i, clRed);
-    AddCircle(stage, -200, 0, 200);
-    AddCircle(stage, trackBarPosition + 50, 0, 50);
-    auto& points = stage.scene.Points;
-    auto& circles = stage.scene.Circles;
+    resetCanvas(stage.canvas);
+    for (int i = -kHalf; i <= kHalf; ++i) addPoint(stage, -450, 5 * i, clRed);
+    addCircle(stage, -200, 0, 200);
+    addCircle(stage, trackBarPosition + 50, 0, 50);
+    auto& points = stage.scene.points;
+    auto& circles = stage.scene.circles;
     for (int j = 0; j < 2 * kHalf; ++j) {
         Point& start = *points[points.size() - 1 - j - 1];
-        TraceRay(stage, start, 100, 0,
+        traceRay(stage, start, 100, 0,
                  {circles[circles.size() - 2].get(), circles[circles.size() - 1].get()});
     }
 }

@@ -19,44 +19,44 @@ constexpr double kParallel = 0.01;
 // The x of the crossing of the last line with the axis, less the centre x of the last circle;
 // none where the line runs along the axis.
 std::optional<double> crossing(const Scene& scene) {
-    const Line& leaving = *scene.Lines.back();
+    const Line& leaving = *scene.lines.back();
     const double dx = leaving.direction->dx, dy = leaving.direction->dy;
     if (std::fabs(dy) < kParallel) return std::nullopt;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
-    return fp::finite(dx * (-y0 / dy) + x0 - scene.Circles.back()->m);
+    return fp::finite(dx * (-y0 / dy) + x0 - scene.circles.back()->m);
 }
 
 }  // namespace
 
-SweepReading SweepTick(const Stage& stage, SweepTimer& timer) {
-    const int k = timer.Tag;
+SweepReading sweepTick(const Stage& stage, SweepProgress& timer) {
+    const int k = timer.step;
     try {
-        ResetCanvas(stage.canvas);
-        Point& p = AddBod(stage, kStartX, kSweepFirstY - kStep * k, clRed);
-        if (k == 0) AddCircle(stage, 0, 0, kSweepRadius);
-        const Circle& circle = *stage.scene.Circles.back();
-        DrawCircle(stage, circle);
+        resetCanvas(stage.canvas);
+        Point& p = addPoint(stage, kStartX, kSweepFirstY - kStep * k, clRed);
+        if (k == 0) addCircle(stage, 0, 0, kSweepRadius);
+        const Circle& circle = *stage.scene.circles.back();
+        drawCircle(stage, circle);
         SweepReading reading{p.y, std::nullopt};
-        if (TraceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
+        if (traceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
             stage.port.addReadoutLine(QString::fromUtf16(kReflectedReading));
         } else {
             reading.crossing = crossing(stage.scene);
             const double t = reading.crossing.value_or(kNoCrossing);
-            stage.port.ShowStatus(QStringLiteral("info"),
-                                  QStringLiteral("Průsečík s osou x je v bodě x=") + FloatToStr(t));
-            stage.port.addReadoutLine(FloatToStrF(t / kUnitsPerMm, ffGeneral, 4, 8));
+            stage.port.showReport(Report::info(
+                QStringLiteral("info"), QStringLiteral("Průsečík s osou x je v bodě x=") + formatFloat(t)));
+            stage.port.addReadoutLine(formatGeneral(t / kUnitsPerMm, 4, 8));
         }
 
         if (p.y >= kLowestGoingOn) {
-            timer.Tag = k + 1;
+            timer.step = k + 1;
         } else {
-            timer.Enabled = false;
-            timer.Tag = 0;
+            timer.running = false;
+            timer.step = 0;
         }
         return reading;
     } catch (...) {
-        timer.Enabled = false;
-        timer.Tag = 0;
+        timer.running = false;
+        timer.step = 0;
         throw;
     }
 }

@@ -12,11 +12,11 @@
 
 namespace lumera {
 
-// The sweep's timer as the tick sees it: running or not, and the step k of the next tick
-// (the timer's tag). The window keeps its real timer in step with `Enabled`.
-struct SweepTimer {
-    bool Enabled = false;
-    int Tag = 0;
+// How far the sweep has come: running or not, and the step k of the next tick (the classic
+// timer's Enabled and Tag). The window keeps its real timer in step with `running`.
+struct SweepProgress {
+    bool running = false;
+    int step = 0;
 };
 
 // The sweep's geometry in world units: the radius of its circle and the heights of its first
@@ -40,13 +40,13 @@ struct SweepReading {
     std::optional<double> crossing;
 };
 
-// One tick, with k = timer.Tag: repaints, adds the tick's point (and at k = 0 the circle), traces
+// One tick, with k = timer.step: repaints, adds the tick's point (and at k = 0 the circle), traces
 // the ray, shows "Průsečík s osou x je v bodě x=" + t, lists t / 4 and advances the step; the
 // tick at y = -164 stops the timer and sets the step back to 0. A ray totally reflected at the
 // boundary has no crossing: the status line keeps the tracing's "Totální odraz" report and the
 // readout gets the line "odraz", one line per height as for the others. An arithmetic error ends
 // the tick where it arises, after stopping the timer and resetting the step, so that it is
-// reported once. Returns what the tick listed.
-SweepReading SweepTick(const Stage& stage, SweepTimer& timer);
+// reported once. Returns what the tick listed. (The classic Timer1Timer.)
+SweepReading sweepTick(const Stage& stage, SweepProgress& timer);
 
 }  // namespace lumera

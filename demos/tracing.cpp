@@ -15,13 +15,13 @@ optics::Vec2 at(const Point& p) { return {p.x, p.y}; }
 optics::Vec2 along(const Vector& v) { return {v.dx, v.dy}; }
 
 // "<a>A°<b>B<end>" with both angles in degrees, in one allocation.
-QString report(QStringView a, double first, QStringView b, double second, QStringView end) {
+QString angles(QStringView a, double first, QStringView b, double second, QStringView end) {
     QString out;
     out.reserve(48);
     out += a;
-    AppendFloatToStrF(out, first * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+    appendGeneral(out, first * 180.0 / std::numbers::pi, 5, 8);
     out += b;
-    AppendFloatToStrF(out, second * 180.0 / std::numbers::pi, ffGeneral, 5, 8);
+    appendGeneral(out, second * 180.0 / std::numbers::pi, 5, 8);
     out += end;
     return out;
 }
@@ -39,32 +39,31 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
             boundary = crossings->first;
     }
     if (!boundary) {
-        DrawLine(stage, *scene.Lines.back());
+        drawLine(stage, *scene.lines.back());
         return RayEnd::Travels;
     }
 
     const Point* exitPoint = nullptr;  // the outgoing ray's start, once the exit pass appended it
     for (const bool entry : {true, false}) {
-        const Line& current = *scene.Lines.back();
+        const Line& current = *scene.lines.back();
         auto hit = std::make_unique<Point>(boundary->x, boundary->y, clRed,
                                            entry ? QStringLiteral("p1") : QStringLiteral("p2"));
-        DrawSegment(stage.canvas, *current.point, *hit);
+        drawSegment(stage.canvas, *current.point, *hit);
         const optics::Vec2 normal = optics::radiusVector(shape, *boundary);
         const double k = entry ? scene.n1 / scene.n2 : scene.n2 / scene.n1;
         const auto result = optics::refractAtBoundary(normal, along(*current.direction), k);
         if (const auto* reflected = std::get_if<optics::TotallyReflected>(&result)) {
-            stage.port.ShowStatus(QStringLiteral("Totální odraz"),
-                                  report(u"alfa: ", reflected->alpha, u"° > mezní úhel: ",
-                                         reflected->critical, u"°"));
+            stage.port.showReport(Report::info(
+                QStringLiteral("Totální odraz"),
+                angles(u"alfa: ", reflected->alpha, u"° > mezní úhel: ", reflected->critical, u"°")));
             return RayEnd::AtBoundary;
         }
         const auto& refracted = std::get<optics::Refracted>(result);
         auto direction = std::make_unique<Vector>(refracted.direction.x, refracted.direction.y);
         const Point* start = hit.get();
-        scene.CurrentVector = direction.get();
-        scene.Lines.push_back(std::make_unique<Line>(std::move(hit), std::move(direction)));
-        stage.port.ShowStatus(report(u"alfa: ", refracted.alpha, u"° beta: ", refracted.beta, u""),
-                              QStringLiteral("°"));
+        scene.lines.push_back(std::make_unique<Line>(std::move(hit), std::move(direction)));
+        stage.port.showReport(Report::info(
+            angles(u"alfa: ", refracted.alpha, u"° beta: ", refracted.beta, u""), QStringLiteral("°")));
         if (!entry) {
             exitPoint = start;
             break;
@@ -76,9 +75,9 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
     }
 
     if (exitPoint) {
-        DrawVector(stage.canvas, *scene.Lines.back()->direction, *exitPoint);
+        drawVector(stage.canvas, *scene.lines.back()->direction, *exitPoint);
     } else {
-        DrawLine(stage, *scene.Lines.back());
+        drawLine(stage, *scene.lines.back());
     }
     return RayEnd::Travels;
 }

@@ -96,7 +96,7 @@ int roundDigits(char* digits, int n, int& exponent, int precision) {
 // The general format of a finite, non-zero value into `out` (room for kMaxGeneral); returns
 // the number of characters.
 constexpr int kMaxGeneral = 64;
-int formatGeneral(double value, int precision, int digits, char16_t* out) {
+int writeGeneral(double value, int precision, int digits, char16_t* out) {
     char ds[20];
     int exponent = 0;
     int count = roundedDigits(std::fabs(value), precision, ds, exponent);
@@ -146,7 +146,7 @@ int formatGeneral(double value, int precision, int digits, char16_t* out) {
 
 }  // namespace
 
-void AppendFloatToStrF(QString& out, double value, TFloatFormat, int precision, int digits) {
+void appendGeneral(QString& out, double value, int precision, int digits) {
     if (std::isnan(value)) {
         out += u"NAN";
         return;
@@ -160,25 +160,21 @@ void AppendFloatToStrF(QString& out, double value, TFloatFormat, int precision, 
         return;
     }
     char16_t buf[kMaxGeneral];
-    const int n = formatGeneral(value, std::clamp(precision, 1, 18), digits > 4 ? 0 : digits, buf);
+    const int n = writeGeneral(value, std::clamp(precision, 1, 18), digits > 4 ? 0 : digits, buf);
     out.append(reinterpret_cast<const QChar*>(buf), n);
 }
 
-QString FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+QString formatGeneral(double value, int precision, int digits) {
     QString out;
-    AppendFloatToStrF(out, value, format, precision, digits);
+    appendGeneral(out, value, precision, digits);
     return out;
 }
 
-QString FloatToStr(double value) {
-    return FloatToStrF(value, ffGeneral, 15, 0);
+QString formatFloat(double value) {
+    return formatGeneral(value, 15, 0);
 }
 
-QString IntToStr(long long value) {
-    return QString::number(value);
-}
-
-double StrToFloat(const QString& text) {
+double parseReal(const QString& text) {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;

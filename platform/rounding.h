@@ -1,5 +1,5 @@
 #pragma once
-// Round as the canvas mapping uses it: to the nearest integer, a half to the even neighbour
+// roundHalfEven (the classic Round), as the canvas mapping uses it: to the nearest integer, a half to the even neighbour
 // (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2). The result must fit a 32-bit canvas
 // coordinate: a larger value raises EOverflow, a NaN raises EInvalidOp.
 
@@ -10,7 +10,7 @@
 
 namespace lumera {
 
-inline std::int32_t Round(double x) {
+inline std::int32_t roundHalfEven(double x) {
     if (std::isnan(x)) throw EInvalidOp();
     const double r = std::nearbyint(x);  // the default rounding mode: halves to even
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw EOverflow();

@@ -14,7 +14,7 @@ int beside(std::int32_t s, int d) {
 }
 }  // namespace
 
-void DrawBod(Canvas& canvas, const Point& point) {
+void drawPoint(Canvas& canvas, const Point& point) {
     const Mapping map(canvas);
     const TColor c = point.color;
     const std::int32_t sx = map.column(point.x), sy = map.row(point.y);
@@ -27,14 +27,14 @@ void DrawBod(Canvas& canvas, const Point& point) {
     canvas.textOut(beside(sx, 4), beside(sy, 4), point.name);
 }
 
-void DrawSegment(Canvas& canvas, const Point& from, const Point& to) {
+void drawSegment(Canvas& canvas, const Point& from, const Point& to) {
     const Mapping map(canvas);
     canvas.penColor = from.color;
     canvas.moveTo(map.column(from.x), map.row(from.y));
     canvas.lineTo(map.column(to.x), map.row(to.y));
 }
 
-void DrawVector(Canvas& canvas, const Vector& vector, const Point& start) {
+void drawVector(Canvas& canvas, const Vector& vector, const Point& start) {
     const Mapping map(canvas);
     canvas.penColor = start.color;
     const std::int32_t sx = map.column(start.x), sy = map.row(start.y);
@@ -42,12 +42,12 @@ void DrawVector(Canvas& canvas, const Vector& vector, const Point& start) {
     const std::int32_t ex = addCoord(sx, d.columns), ey = addCoord(sy, d.rows);
     canvas.moveTo(sx, sy);
     canvas.lineTo(ex, ey);
-    DrawBod(canvas, start);
+    drawPoint(canvas, start);
 }
 
 // The far ends are not bound to the 32-bit range: a steep or long direction draws its clipped
 // line.
-void DrawLine(Canvas& canvas, const Line& line, bool fullLines) {
+void drawLine(Canvas& canvas, const Line& line, bool fullLines) {
     const Mapping map(canvas);
     const Point& p = *line.point;
     const Mapping::Step far = map.reach(line.direction->dx, line.direction->dy, 1000.0);
@@ -61,9 +61,9 @@ void DrawLine(Canvas& canvas, const Line& line, bool fullLines) {
     }
 }
 
-void DrawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch) {
+void drawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch) {
     const Mapping map(canvas);
-    const std::int64_t cx = map.column(circle.m), cy = map.row(circle.n), rr = Round(circle.r);
+    const std::int64_t cx = map.column(circle.m), cy = map.row(circle.n), rr = roundHalfEven(circle.r);
     const std::int32_t x1 = addCoord(cx, rr), y1 = addCoord(cy, rr);
     const std::int32_t x2 = addCoord(cx, -rr), y2 = addCoord(cy, -rr);
     canvas.penColor = clSkyBlue;
@@ -72,7 +72,7 @@ void DrawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch) {
     canvas.ellipse(x1, y1, x2, y2);
 }
 
-void DrawAxes(Canvas& canvas) {
+void drawAxes(Canvas& canvas) {
     const int w = canvas.width(), h = canvas.height();
     canvas.penColor = clBtnFace;
     canvas.moveTo(0, h / 2);
@@ -84,11 +84,11 @@ void DrawAxes(Canvas& canvas) {
     canvas.textOut(w / 2 - 20, 20, QStringLiteral("y"));
 }
 
-void ResetCanvas(Canvas& canvas) {
+void resetCanvas(Canvas& canvas) {
     canvas.brushColor = clBlack;
     canvas.brushStyle = bsSolid;
     canvas.rectangle(-10, -10, canvas.width() + 10, canvas.height() + 10);
-    DrawAxes(canvas);
+    drawAxes(canvas);
 }
 
 }  // namespace lumera

@@ -9,25 +9,29 @@
 namespace lumera {
 
 // The point's plus-shaped cross (five pixels) and its name 4 pixels right of and below it. The
-// label's background follows the brush that the canvas has.
-void DrawBod(Canvas& canvas, const Point& point);
-// From `from` to `to`, in the colour of `from`.
-void DrawSegment(Canvas& canvas, const Point& from, const Point& to);
-// The vector at its own length from `start`, in start's colour, then start's cross and label.
-void DrawVector(Canvas& canvas, const Vector& vector, const Point& start);
+// label's background follows the brush that the canvas has (the classic DrawBod).
+void drawPoint(Canvas& canvas, const Point& point);
+// From `from` to `to`, in the colour of `from` (DrawSegment).
+void drawSegment(Canvas& canvas, const Point& from, const Point& to);
+// The vector at its own length from `start`, in start's colour, then start's cross and label
+// (DrawVector).
+void drawVector(Canvas& canvas, const Vector& vector, const Point& start);
 // The half line from the point along 1000 direction lengths (drawn from its far end back to the
-// point), or with `fullLines` the whole line reaching 1000 direction lengths to each side.
-void DrawLine(Canvas& canvas, const Line& line, bool fullLines);
+// point), or with `fullLines` the whole line reaching 1000 direction lengths to each side
+// (DrawLine).
+void drawLine(Canvas& canvas, const Line& line, bool fullLines);
 // Sky-blue outline, inside hatched in sky blue with `hatch` (the pixels between the hatch lines
-// kept). Leaves the brush sky blue with that style.
-void DrawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch);
-// The two axes across the whole canvas and their labels "x" and "y", in the button-face colour.
-void DrawAxes(Canvas& canvas);
-// Black canvas with the axes; leaves a solid black brush and button-face pen and font.
-void ResetCanvas(Canvas& canvas);
+// kept). Leaves the brush sky blue with that style (DrawCircle).
+void drawCircle(Canvas& canvas, const Circle& circle, TBrushStyle hatch);
+// The two axes across the whole canvas and their labels "x" and "y", in the button-face colour
+// (DrawAxes).
+void drawAxes(Canvas& canvas);
+// Black canvas with the axes; leaves a solid black brush and button-face pen and font
+// (ResetCanvas).
+void resetCanvas(Canvas& canvas);
 
 // The same routines reading the settings from the scene.
-inline void DrawLine(const Stage& s, const Line& line) { DrawLine(s.canvas, line, s.scene.FullLines); }
-inline void DrawCircle(const Stage& s, const Circle& c) { DrawCircle(s.canvas, c, s.scene.HatchStyle); }
+inline void drawLine(const Stage& s, const Line& line) { drawLine(s.canvas, line, s.scene.fullLines); }
+inline void drawCircle(const Stage& s, const Circle& c) { drawCircle(s.canvas, c, s.scene.hatch); }
 
 }  // namespace lumera

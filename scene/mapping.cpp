@@ -7,12 +7,12 @@
 
 namespace lumera {
 
-std::int32_t Mapping::column(double x) const { return addCoord(halfW_, Round(x)); }
+std::int32_t Mapping::column(double x) const { return addCoord(halfW_, roundHalfEven(x)); }
 
-std::int32_t Mapping::row(double y) const { return addCoord(halfH_, -std::int64_t(Round(y))); }
+std::int32_t Mapping::row(double y) const { return addCoord(halfH_, -std::int64_t(roundHalfEven(y))); }
 
 Mapping::Step Mapping::step(double dx, double dy) const {
-    return {Round(dx), -std::int64_t(Round(dy))};
+    return {roundHalfEven(dx), -std::int64_t(roundHalfEven(dy))};
 }
 
 Mapping::Step Mapping::reach(double dx, double dy, double factor) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The one mapping between world coordinates (x to the right, y upward, origin at the centre of
 // the canvas, one unit a pixel) and canvas pixels (column to the right, row downward). The y
-// axis flips here and nowhere else. Round takes halves to the even neighbour; a result beyond
+// axis flips here and nowhere else. roundHalfEven takes halves to the even neighbour; a result beyond
 // the canvas's 32-bit coordinates raises EOverflow, a NaN EInvalidOp.
 
 #include "platform/canvas.h"
@@ -15,11 +15,11 @@ public:
     Mapping(int canvasWidth, int canvasHeight) : halfW_(canvasWidth / 2), halfH_(canvasHeight / 2) {}
     explicit Mapping(const Canvas& canvas) : Mapping(canvas.width(), canvas.height()) {}
 
-    // CW div 2 + Round(x), and CH div 2 - Round(y).
+    // CW div 2 + roundHalfEven(x), and CH div 2 - roundHalfEven(y).
     std::int32_t column(double x) const;
     std::int32_t row(double y) const;
 
-    // A world displacement in pixels, each component rounded by itself: (Round(dx), -Round(dy)).
+    // A world displacement in pixels, each component rounded by itself: (roundHalfEven(dx), -roundHalfEven(dy)).
     // Added to a mapped point it gives the pixel of point + displacement as the drawing does it.
     struct Step {
         std::int64_t columns, rows;

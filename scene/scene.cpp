@@ -11,9 +11,9 @@ void emptyInOrder(List& list) {
 }  // namespace
 
 void Scene::clear() {
-    emptyInOrder(Points);
-    emptyInOrder(Lines);
-    emptyInOrder(Circles);
+    emptyInOrder(points);
+    emptyInOrder(lines);
+    emptyInOrder(circles);
 }
 
 }  // namespace lumera

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/colors.h"
+#include "scene/report.h"
 
 #include <QString>
 
@@ -64,20 +65,18 @@ struct Circle {
 // Everything the program shares: one object, owned by the window, handed down by reference.
 struct Scene {
     // The lists own their elements; they only ever grow, until the window closes.
-    std::vector<std::unique_ptr<Point>> Points;
-    std::vector<std::unique_ptr<Line>> Lines;
-    std::vector<std::unique_ptr<Circle>> Circles;
-
-    // The direction of the ray last started or made (owned by its line), or none.
-    Vector* CurrentVector = nullptr;
+    std::vector<std::unique_ptr<Point>> points;
+    std::vector<std::unique_ptr<Line>> lines;
+    std::vector<std::unique_ptr<Circle>> circles;
 
     // Refractive indices outside (n1) and inside (n2) the circles, never below 1.
     double n1 = 1.0;
     double n2 = 1.33167;
-    TBrushStyle HatchStyle = bsVertical;  // fill of the circles
-    bool FullLines = false;               // whole lines, or half lines from their points
+    TBrushStyle hatch = bsVertical;  // fill of the circles (the classic HatchStyle)
+    bool fullLines = false;          // whole lines, or half lines from their points
 
-    // Empties Points, then Lines, then Circles, each from its first element to its last.
+    // Empties the points, then the lines, then the circles, each from its first element to its
+    // last.
     void clear();
 };
 
@@ -85,8 +84,9 @@ struct Scene {
 class Port {
 public:
     virtual ~Port() = default;
-    // The status line: title in panel 0, message in panel 1 ("Chyba!" marks an error).
-    virtual void ShowStatus(const QString& title, const QString& message) = 0;
+    // The status line: the report's title in panel 0, its message in panel 1 (the classic
+    // ShowStatus).
+    virtual void showReport(const Report& report) = 0;
     // Appends a point's name to the items of the point chooser.
     virtual void addPointName(const QString& name) = 0;
     // Appends a line to the sweep's readout under "f [mm]".

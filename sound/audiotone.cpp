@@ -377,7 +377,7 @@ public:
         shared_->abandoned = true;
     }
 
-    void Beep(int frequencyHz, int durationMs) override {
+    void beep(int frequencyHz, int durationMs) override {
         if (shared_->closing) return;
         const std::int64_t askedAtMs = steadyMs();
         ++shared_->beeps;

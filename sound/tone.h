@@ -29,7 +29,7 @@ public:
     // At most ten tones wait or play at a time (further calls are dropped), and a tone that
     // cannot start within ~200 ms of its turn (the call, or the end of the tones queued before
     // it) is dropped. Silent where the machine has no audio output.
-    virtual void Beep(int frequencyHz, int durationMs) = 0;
+    virtual void beep(int frequencyHz, int durationMs) = 0;
 
     // What became of the calls so far; all zero for a Tone that keeps no count.
     virtual ToneCounts counts() const { return {}; }

@@ -45,21 +45,21 @@ TEST_P(SweepReadings, EachTickReturnsWhatItsReadoutLineSays) {
     StageFixture f;
     f.scene.n1 = GetParam().n1;
     f.scene.n2 = GetParam().n2;
-    SweepTimer timer{true, 0};
-    const QString alongAxis = FloatToStrF(kNoCrossing / 4, ffGeneral, 4, 8);  // "2.5E24"
+    SweepProgress timer{true, 0};
+    const QString alongAxis = formatGeneral(kNoCrossing / 4, 4, 8);  // "2.5E24"
     int ticks = 0;
-    while (timer.Enabled && ticks < 100) {
-        const SweepReading r = SweepTick(f.stage, timer);
+    while (timer.running && ticks < 100) {
+        const SweepReading r = sweepTick(f.stage, timer);
         ASSERT_EQ(f.port.readout.size(), ticks + 1);
         const QString& line = f.port.readout.back();
         SCOPED_TRACE(line.toStdString());
-        EXPECT_EQ(r.height, f.scene.Points.back()->y);
+        EXPECT_EQ(r.height, f.scene.points.back()->y);
         EXPECT_EQ(r.height, 160 - 4 * ticks);
         if (line == QStringLiteral("odraz") || line == alongAxis) {
             EXPECT_FALSE(r.crossing.has_value());
         } else {
             ASSERT_TRUE(r.crossing.has_value());
-            EXPECT_EQ(FloatToStrF(*r.crossing / 4, ffGeneral, 4, 8), line);
+            EXPECT_EQ(formatGeneral(*r.crossing / 4, 4, 8), line);
         }
         ++ticks;
     }

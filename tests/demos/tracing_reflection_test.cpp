@@ -32,13 +32,11 @@ TEST_P(TotalReflection, EndsAtTheBoundary) {
     const double entryX = -std::sqrt(kR * kR - y0 * y0);
     const Circle& circle = addCircle(0, 0, kR);
     const Line& given = addRay(-300, y0, 400, 0);
-    const Vector* const current = f.scene.CurrentVector;
     const QImage before = f.canvas.image().copy();
 
     EXPECT_EQ(refract(given, &circle), RayEnd::AtBoundary);
 
-    EXPECT_EQ(f.scene.Lines.size(), 1u);
-    EXPECT_EQ(f.scene.CurrentVector, current);
+    EXPECT_EQ(f.scene.lines.size(), 1u);
 
     const double critical = std::asin(1.0 / (c.n1 / c.n2));
     ASSERT_EQ(f.port.reports.size(), 1u);
@@ -74,7 +72,7 @@ TEST_F(OpticsStage, DenserOutsideBendsAwayFromTheNormal) {
     EXPECT_EQ(refract(addRay(-300, 100, 400, 0), &circle), RayEnd::Travels);
 
     const double alpha = kPi / 6, beta = std::asin(0.75);  // about 48.6 degrees
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
+    ASSERT_EQ(f.scene.lines.size(), 3u);
     const Line& inner = line(1);
     EXPECT_NEAR(inner.direction->dy, 50 * std::tan(beta - alpha), 1e-9);
     EXPECT_NEAR(lineAngle(inner.point->x, inner.point->y, inner.direction->dx,
@@ -83,7 +81,6 @@ TEST_F(OpticsStage, DenserOutsideBendsAwayFromTheNormal) {
     ASSERT_EQ(f.port.reports.size(), 2u);
     EXPECT_EQ(f.port.reports[0].title, passTitle(alpha, beta));
     EXPECT_EQ(f.port.reports[1].title, passTitle(beta, alpha));
-    EXPECT_EQ(f.scene.CurrentVector, line(2).direction);
 }
 
 // A sine that only rounding puts above 1 gives 90 degrees: the grazing ray goes on along the
@@ -97,13 +94,12 @@ TEST_F(OpticsStage, SineAboveOneByRoundingGivesRightAngle) {
 
     ASSERT_EQ(f.port.reports.size(), 1u);
     EXPECT_EQ(f.port.reports[0].title, passTitle(kPi / 2, kPi / 2));
-    ASSERT_EQ(f.scene.Lines.size(), 2u);
+    ASSERT_EQ(f.scene.lines.size(), 2u);
     const Line& inner = line(1);
     EXPECT_NEAR(inner.point->x, 0.0, 1e-9);
     EXPECT_NEAR(inner.point->y, 200.0, 1e-9);
     EXPECT_EQ(inner.direction->dx, 50.0);
     EXPECT_NEAR(inner.direction->dy, 0.0, 1e-12);
-    EXPECT_EQ(f.scene.CurrentVector, inner.direction);
     EXPECT_EQ(at(400, 200), kRed);              // the inner ray drawn as a half line
 }
 

@@ -39,11 +39,11 @@ TEST_P(WorkedExample, EntersAndLeaves) {
     const Line& given = addRay(-300, s * 100, 400, 0);
     const Point* const givenPoint = given.point;
     const Vector* const givenDirection = given.direction;
-    const std::size_t before = f.scene.Lines.size();
+    const std::size_t before = f.scene.lines.size();
 
     EXPECT_EQ(refract(given, &circle), RayEnd::Travels);
 
-    ASSERT_EQ(f.scene.Lines.size(), before + 2);
+    ASSERT_EQ(f.scene.lines.size(), before + 2);
     const Line& inner = line(before);
     const Line& outgoing = line(before + 1);
     const Pt exit = chordEnd({-kS3, s * 100}, -s * delta, 0, 0);
@@ -62,7 +62,6 @@ TEST_P(WorkedExample, EntersAndLeaves) {
     EXPECT_EQ(outgoing.direction->dx, 50.0);
     EXPECT_NEAR(outgoing.direction->dy, 50 * std::tan(-s * 2 * delta), 1e-9);  // about -s * 14.2
 
-    EXPECT_EQ(f.scene.CurrentVector, outgoing.direction);
 
     // One report per boundary; the exit gives back the entry's angles swapped.
     ASSERT_EQ(f.port.reports.size(), 2u);
@@ -81,8 +80,8 @@ TEST_P(WorkedExample, EntersAndLeaves) {
     EXPECT_EQ(given.point->color, clLime);
     EXPECT_EQ(given.direction->dx, 400.0);
     EXPECT_EQ(given.direction->dy, 0.0);
-    EXPECT_EQ(f.scene.Points.size(), 1u);
-    EXPECT_EQ(f.scene.Circles.size(), 1u);
+    EXPECT_EQ(f.scene.points.size(), 1u);
+    EXPECT_EQ(f.scene.circles.size(), 1u);
 }
 
 TEST_P(WorkedExample, DrawsEachPieceInItsStartColour) {
@@ -134,7 +133,7 @@ TEST_F(OpticsStage, RayAlongTheAxisGoesStraightThrough) {
     const Circle& circle = addCircle(0, 0, 200);
     refract(addRay(-300, 0, 400, 0), &circle);
 
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
+    ASSERT_EQ(f.scene.lines.size(), 3u);
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(line(i).direction->dx, 50.0) << i;
         EXPECT_NEAR(line(i).direction->dy, 0.0, 1e-12) << i;
@@ -157,7 +156,7 @@ TEST_F(OpticsStage, TangentRayIsRefractedIntoTheCircle) {
     refract(given, &circle);
 
     const double beta = std::asin(1.0 / kN2);  // about 48.7 degrees
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
+    ASSERT_EQ(f.scene.lines.size(), 3u);
     EXPECT_NEAR(line(1).point->x, 0.0, 1e-9);
     EXPECT_NEAR(line(1).point->y, 200.0, 1e-9);
     EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(-(std::numbers::pi / 2 - beta)), 1e-9);
@@ -176,7 +175,7 @@ TEST_F(OpticsStage, RayTravellingLeftTurnsBackAtEntry) {
     refract(given, &circle);
 
     const double delta = std::asin(0.5) - std::asin(0.5 / kN2);
-    ASSERT_EQ(f.scene.Lines.size(), 3u);
+    ASSERT_EQ(f.scene.lines.size(), 3u);
     for (std::size_t i : {1u, 2u}) {
         EXPECT_NEAR(line(i).point->x, kS3, 1e-9) << i;
         EXPECT_NEAR(line(i).point->y, 100.0, 1e-9) << i;
@@ -184,7 +183,6 @@ TEST_F(OpticsStage, RayTravellingLeftTurnsBackAtEntry) {
     }
     EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(delta), 1e-9);  // about 6.98
     EXPECT_NEAR(line(2).direction->dy, 0.0, 1e-9);
-    EXPECT_EQ(f.scene.CurrentVector, line(2).direction);
     EXPECT_EQ(f.port.reports.size(), 2u);
 }
 
@@ -194,13 +192,12 @@ TEST_F(OpticsStage, TwoCallsOnTwoCircles) {
     const Circle& b = addCircle(400, 0, 80);
     refract(addRay(-300, 100, 400, 0), &a);
     const Pt exitA{line(2).point->x, line(2).point->y};
-    refract(*f.scene.Lines.back(), &b);
+    refract(*f.scene.lines.back(), &b);
 
-    ASSERT_EQ(f.scene.Lines.size(), 5u);
+    ASSERT_EQ(f.scene.lines.size(), 5u);
     for (std::size_t i : {3u, 4u})
         EXPECT_NEAR(std::hypot(line(i).point->x - 400, line(i).point->y), 80.0, 1e-6) << i;
     EXPECT_LT(line(3).point->x, line(4).point->x);
-    EXPECT_EQ(f.scene.CurrentVector, line(4).direction);
     EXPECT_EQ(f.port.reports.size(), 4u);
 
     // Each exit point carries its cross, and the second stretch leaves from the second exit.
@@ -218,13 +215,11 @@ TEST_F(OpticsStage, TwoCallsOnTwoCircles) {
 TEST_F(OpticsStage, VerticalLineDividesByZero) {
     const Circle& circle = addCircle(0, 0, 200);
     const Line& given = addRay(50, -300, 0, 5);
-    const Vector* const current = f.scene.CurrentVector;
 
     EXPECT_THROW(refract(given, &circle), EZeroDivide);
 
-    EXPECT_EQ(f.scene.Lines.size(), 1u);
+    EXPECT_EQ(f.scene.lines.size(), 1u);
     EXPECT_TRUE(f.port.reports.empty());
-    EXPECT_EQ(f.scene.CurrentVector, current);
     EXPECT_EQ(at(50, -250), kGreen);
     EXPECT_EQ(at(50, -150), kBlack);
 }
@@ -233,7 +228,7 @@ struct MissCase {
     const char* name;
     double x0, y0, dx, dy;
     bool withCircle, fullLines;
-    std::optional<Pt> ahead, behind;  // world points that DrawLine colours (or not: behind)
+    std::optional<Pt> ahead, behind;  // world points that drawLine colours (or not: behind)
 };
 
 class RefractionMiss : public OpticsStage, public ::testing::WithParamInterface<MissCase> {};
@@ -241,18 +236,16 @@ class RefractionMiss : public OpticsStage, public ::testing::WithParamInterface<
 TEST_P(RefractionMiss, AppendsNothingAndDrawsTheLine) {
     const MissCase& c = GetParam();
     const Circle& circle = addCircle(0, 0, 200);
-    f.scene.FullLines = c.fullLines;
-    f.port.ShowStatus(QStringLiteral("earlier"), QStringLiteral("text"));
+    f.scene.fullLines = c.fullLines;
+    f.port.showReport(Report::info(QStringLiteral("earlier"), QStringLiteral("text")));
     const Line& given = addRay(c.x0, c.y0, c.dx, c.dy);
-    const Vector* const current = f.scene.CurrentVector;
     const QImage before = f.canvas.image().copy();
 
     EXPECT_EQ(refract(given, c.withCircle ? &circle : nullptr), RayEnd::Travels);
 
-    EXPECT_EQ(f.scene.Lines.size(), 1u);
-    EXPECT_EQ(f.scene.Lines.back().get(), &given);
+    EXPECT_EQ(f.scene.lines.size(), 1u);
+    EXPECT_EQ(f.scene.lines.back().get(), &given);
     EXPECT_EQ(f.port.reports.size(), 1u);  // only the earlier one
-    EXPECT_EQ(f.scene.CurrentVector, current);
     if (c.ahead) {
         EXPECT_EQ(at(c.ahead->x, c.ahead->y), kGreen);
     }
@@ -280,24 +273,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RefractionOwnership, SceneReleasesEverythingOnce) {
     {
         StageFixture s;
-        s.scene.Circles.push_back(std::make_unique<Circle>(0, 0, 200));
-        s.scene.Circles.push_back(std::make_unique<Circle>(400, 0, 80));
+        s.scene.circles.push_back(std::make_unique<Circle>(0, 0, 200));
+        s.scene.circles.push_back(std::make_unique<Circle>(400, 0, 80));
         for (double y : {100.0, -100.0, 0.0, 200.0, 300.0}) {
-            s.scene.Points.push_back(std::make_unique<Point>(-300, y, clLime, QStringLiteral("b")));
-            s.scene.Lines.push_back(std::make_unique<Line>(s.scene.Points.back().get(),
+            s.scene.points.push_back(std::make_unique<Point>(-300, y, clLime, QStringLiteral("b")));
+            s.scene.lines.push_back(std::make_unique<Line>(s.scene.points.back().get(),
                                                             std::make_unique<Vector>(400, 0)));
-            for (const auto& circle : s.scene.Circles)
-                traceThroughCircle(s.stage, *s.scene.Lines.back(), circle.get());
+            for (const auto& circle : s.scene.circles)
+                traceThroughCircle(s.stage, *s.scene.lines.back(), circle.get());
         }
-        ASSERT_GT(s.scene.Lines.size(), 5u);
-        for (const auto& line : s.scene.Lines) {
+        ASSERT_GT(s.scene.lines.size(), 5u);
+        for (const auto& line : s.scene.lines) {
             EXPECT_TRUE(std::isfinite(line->point->x) && std::isfinite(line->direction->dy));
             if (line->point->name != QStringLiteral("b")) {
                 EXPECT_EQ(line->point->color, clRed);
             }
         }
         s.scene.clear();
-        EXPECT_TRUE(s.scene.Points.empty() && s.scene.Lines.empty() && s.scene.Circles.empty());
+        EXPECT_TRUE(s.scene.points.empty() && s.scene.lines.empty() && s.scene.circles.empty());
     }
 }
 

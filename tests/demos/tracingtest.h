@@ -23,7 +23,7 @@ inline constexpr unsigned kBlack = 0x000000;
 
 inline double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 inline QString angleText(double radians) {
-    return FloatToStrF(degreesOf(radians), ffGeneral, 5, 8);
+    return formatGeneral(degreesOf(radians), 5, 8);
 }
 // The status title of one pass that refracts at alpha into beta.
 inline QString passTitle(double alpha, double beta) {
@@ -50,26 +50,25 @@ inline double lineAngle(double ax, double ay, double bx, double by) {
 
 class OpticsStage : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCanvas(f.canvas); }
+    void SetUp() override { resetCanvas(f.canvas); }
 
     Circle& addCircle(double m, double n, double r) {
-        f.scene.Circles.push_back(std::make_unique<Circle>(m, n, r));
-        return *f.scene.Circles.back();
+        f.scene.circles.push_back(std::make_unique<Circle>(m, n, r));
+        return *f.scene.circles.back();
     }
-    // A ray from a new point of Points (green), made the current vector as the commands do.
+    // A ray from a new point of the points (green), as the commands make it.
     Line& addRay(double x, double y, double dx, double dy) {
-        auto& points = f.scene.Points;
+        auto& points = f.scene.points;
         points.push_back(std::make_unique<Point>(x, y, clLime,
-                                                QStringLiteral("bod") + IntToStr(points.size())));
+                                                QStringLiteral("bod") + QString::number(points.size())));
         auto direction = std::make_unique<Vector>(dx, dy);
-        f.scene.CurrentVector = direction.get();
-        f.scene.Lines.push_back(std::make_unique<Line>(points.back().get(), std::move(direction)));
-        return *f.scene.Lines.back();
+        f.scene.lines.push_back(std::make_unique<Line>(points.back().get(), std::move(direction)));
+        return *f.scene.lines.back();
     }
     RayEnd refract(const Line& line, const Circle* circle) {
         return traceThroughCircle(f.stage, line, circle);
     }
-    const Line& line(std::size_t i) const { return *f.scene.Lines.at(i); }
+    const Line& line(std::size_t i) const { return *f.scene.lines.at(i); }
 
     // The canvas pixel of a world point.
     int col(double x) const { return Mapping(f.canvas).column(x); }

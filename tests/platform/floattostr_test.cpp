@@ -120,7 +120,7 @@ class FloatToStrFDot : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FloatToStrFDot, WritesGeneralFormat) {
     const LocaleGuard locale(QLocale::c());
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits), QString::fromUtf8(c.expected))
+    EXPECT_EQ(formatGeneral(c.value, c.precision, c.digits), QString::fromUtf8(c.expected))
         << "value " << c.value;
 }
 
@@ -152,7 +152,7 @@ class FloatToStrFComma : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FloatToStrFComma, UsesTheLocaleDecimalSeparator) {
     const LocaleGuard locale(czechLocale());
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits), QString::fromUtf8(c.expected));
+    EXPECT_EQ(formatGeneral(c.value, c.precision, c.digits), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(NumText, FloatToStrFComma, ::testing::ValuesIn(kCommaLocale), caseName);
@@ -160,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(NumText, FloatToStrFComma, ::testing::ValuesIn(kCommaLo
 TEST(NumText, FloatToStrIsPrecisionFifteenWithoutExponentDigits) {
     const LocaleGuard locale(QLocale::c());
     for (double v : {30.0, 1e25, 2.0 / 3.0, -1e-5, 123456789012345678.0, 0.0, kInf})
-        EXPECT_EQ(FloatToStr(v), FloatToStrF(v, ffGeneral, 15, 0)) << v;
+        EXPECT_EQ(formatFloat(v), formatGeneral(v, 15, 0)) << v;
 }
 
 TEST(NumText, LocaleGuardRestoresTheDefault) {
     const QLocale before;
     {
         const LocaleGuard locale(czechLocale());
-        EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1,5"));
+        EXPECT_EQ(formatFloat(1.5), QStringLiteral("1,5"));
     }
     EXPECT_EQ(QLocale(), before);
 }
@@ -177,13 +177,13 @@ TEST(NumText, SeparatorFollowsEveryChangeOfTheLocale) {
     for (int round = 0; round < 2; ++round) {
         {
             const LocaleGuard locale(QLocale::c());
-            EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1.5"));
+            EXPECT_EQ(formatFloat(1.5), QStringLiteral("1.5"));
         }
         {
             const LocaleGuard locale(czechLocale());
-            EXPECT_EQ(FloatToStr(1.5), QStringLiteral("1,5"));
+            EXPECT_EQ(formatFloat(1.5), QStringLiteral("1,5"));
             QString text = QStringLiteral("alfa: ");
-            AppendFloatToStrF(text, -2.25, ffGeneral, 5, 8);
+            appendGeneral(text, -2.25, 5, 8);
             EXPECT_EQ(text, QStringLiteral("alfa: -2,25"));
         }
     }
@@ -191,10 +191,10 @@ TEST(NumText, SeparatorFollowsEveryChangeOfTheLocale) {
 
 TEST(NumText, IntToStrWritesPlainDecimal) {
     const LocaleGuard locale(czechLocale());
-    EXPECT_EQ(IntToStr(0), QStringLiteral("0"));
-    EXPECT_EQ(IntToStr(12), QStringLiteral("12"));
-    EXPECT_EQ(IntToStr(-7), QStringLiteral("-7"));
-    EXPECT_EQ(IntToStr(1234567), QStringLiteral("1234567"));
+    EXPECT_EQ(QString::number(0), QStringLiteral("0"));
+    EXPECT_EQ(QString::number(12), QStringLiteral("12"));
+    EXPECT_EQ(QString::number(-7), QStringLiteral("-7"));
+    EXPECT_EQ(QString::number(1234567), QStringLiteral("1234567"));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ const RoundCase kRounded[] = {
 class RoundValue : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundValue, GivesNearestWithHalvesToEven) {
-    EXPECT_EQ(Round(GetParam().x), GetParam().expected);
+    EXPECT_EQ(roundHalfEven(GetParam().x), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, RoundValue, ::testing::ValuesIn(kRounded),
@@ -72,20 +72,20 @@ const OutOfRangeCase kOverflowing[] = {
 class RoundOverflow : public ::testing::TestWithParam<OutOfRangeCase> {};
 
 TEST_P(RoundOverflow, RaisesEOverflow) {
-    EXPECT_THROW(Round(GetParam().x), EOverflow);
+    EXPECT_THROW(roundHalfEven(GetParam().x), EOverflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, RoundOverflow, ::testing::ValuesIn(kOverflowing),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Round, NaNRaisesInvalidOperation) {
-    EXPECT_THROW(Round(std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
-    EXPECT_THROW(Round(-std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
+    EXPECT_THROW(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
+    EXPECT_THROW(roundHalfEven(-std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
 }
 
 TEST(Round, ErrorsAreArithmeticErrorsWithAMessage) {
     try {
-        Round(1e10);
+        roundHalfEven(1e10);
         FAIL() << "no error raised";
     } catch (const EMathError& e) {
         EXPECT_FALSE(e.message().isEmpty());

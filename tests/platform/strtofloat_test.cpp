@@ -105,7 +105,7 @@ TEST_P(StrToFloatCase, GivesAFiniteNumberOrConvertError) {
     const QString text = QString::fromUtf8(c.text);
     std::optional<double> got;
     try {
-        got = StrToFloat(text);
+        got = parseReal(text);
     } catch (const EConvertError&) {
     }
     switch (c.expect) {
@@ -139,7 +139,7 @@ TEST(StrToFloat, NeverReturnsANonFiniteNumber) {
         const LocaleGuard locale(localeOf(l));
         for (const char* t : texts) {
             try {
-                const double v = StrToFloat(QString::fromUtf8(t));
+                const double v = parseReal(QString::fromUtf8(t));
                 EXPECT_TRUE(std::isfinite(v)) << t << " gave " << v;
             } catch (const EConvertError&) {
             }
@@ -150,7 +150,7 @@ TEST(StrToFloat, NeverReturnsANonFiniteNumber) {
 TEST(StrToFloat, MessageQuotesTheText) {
     const LocaleGuard locale(QLocale::c());
     try {
-        StrToFloat(QStringLiteral("abc"));
+        parseReal(QStringLiteral("abc"));
         FAIL() << "no error raised";
     } catch (const EConvertError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("abc"))) << e.what();
@@ -162,7 +162,7 @@ TEST(StrToFloat, MessageStaysShortForAVeryLongText) {
     const LocaleGuard locale(QLocale::c());
     const QString text = QString(10000, QLatin1Char('x'));
     try {
-        StrToFloat(text);
+        parseReal(text);
         FAIL() << "no error raised";
     } catch (const EConvertError& e) {
         EXPECT_LT(e.message().size(), 200) << e.what();
@@ -173,7 +173,7 @@ TEST(StrToFloat, MessageStaysShortForAVeryLongText) {
 TEST(StrToFloat, ConvertErrorIsNoArithmeticError) {
     const LocaleGuard locale(QLocale::c());
     try {
-        StrToFloat(QStringLiteral("1e309"));
+        parseReal(QStringLiteral("1e309"));
         FAIL() << "no error raised";
     } catch (const EMathError&) {
         FAIL() << "a text beyond the double range is a conversion error";

@@ -37,10 +37,9 @@ namespace {
 
 // Empties the lists itself, not through the scene's own clear(), which the session checks.
 void emptyScene(Scene& s) {
-    s.Points.clear();
-    s.Lines.clear();
-    s.Circles.clear();
-    s.CurrentVector = nullptr;
+    s.points.clear();
+    s.lines.clear();
+    s.circles.clear();
 }
 
 // The session's one reference stage serves every run; its scene is emptied before and after
@@ -53,17 +52,17 @@ Outcome outcomeOf(StageFixture& f, const Scene& settings, Run&& run) {
     f.port.readout.clear();
     f.scene.n1 = settings.n1;
     f.scene.n2 = settings.n2;
-    f.scene.FullLines = settings.FullLines;
-    f.scene.HatchStyle = settings.HatchStyle;
+    f.scene.fullLines = settings.fullLines;
+    f.scene.hatch = settings.hatch;
     Outcome o;
     try {
         run(f, o);
     } catch (const Exception& e) {
         o.error = e.message();
     }
-    o.points = f.scene.Points.size();
-    o.lines = f.scene.Lines.size();
-    o.circles = f.scene.Circles.size();
+    o.points = f.scene.points.size();
+    o.lines = f.scene.lines.size();
+    o.circles = f.scene.circles.size();
     if (!f.port.reports.empty()) o.last = f.port.reports.back();
     o.readout = f.port.readout;
     emptyScene(f.scene);
@@ -100,9 +99,9 @@ void Session::demonstration(int which) {
     auto it = known.find(key);
     if (it == known.end()) {
         it = known.emplace(key, outcomeOf(reference(), f.scene(), [&](StageFixture& s, Outcome&) {
-                              if (which == 0) PointSource(s.stage);
-                              if (which == 1) ParallelBeam(s.stage);
-                              if (which == 2) TwoLenses(s.stage, position);
+                              if (which == 0) pointSource(s.stage);
+                              if (which == 1) parallelBeam(s.stage);
+                              if (which == 2) twoLenses(s.stage, position);
                           })).first;
     }
     const Outcome& ref = it->second;
@@ -126,9 +125,9 @@ void Session::demonstration(int which) {
         if (which == 0) expectGrowth(before, 1, 45, 1);
         if (which == 1) expectGrowth(before, 81, 215, 1);
         if (which == 2) {
-            const std::size_t lines = f.scene().Lines.size() - before.lines;
-            SESSION_CHECK(f.scene().Points.size() - before.points == 61 && lines >= 180 &&
-                          lines <= 300 && f.scene().Circles.size() - before.circles == 2)
+            const std::size_t lines = f.scene().lines.size() - before.lines;
+            SESSION_CHECK(f.scene().points.size() - before.points == 61 && lines >= 180 &&
+                          lines <= 300 && f.scene().circles.size() - before.circles == 2)
                 << lines << " lines";
         }
         SESSION_CHECK(!ref.error) << qPrintable(*ref.error);
@@ -140,8 +139,8 @@ void Session::sweepButton() {
     begin(QStringLiteral("click \"Projet shora\""));
     const Snapshot before = snap();
     click(f.Button7);
-    SESSION_CHECK(f.sweep().Enabled == !before.sweepOn);
-    SESSION_CHECK(f.sweep().Tag == before.tag);
+    SESSION_CHECK(f.sweep().running == !before.sweepOn);
+    SESSION_CHECK(f.sweep().step == before.tag);
     SESSION_CHECK(f.Memo1->document()->isEmpty());
     expectGrowth(before, 0, 0, 0);
     expectQuiet(before);
@@ -158,12 +157,12 @@ void Session::deliverTick() {
 // (the one that a tick after the first uses).
 Outcome Session::nextTick() {
     Form& f = *win_->form;
-    const int k = f.sweep().Tag;
-    const Circle* last = f.scene().Circles.empty() ? nullptr : f.scene().Circles.back().get();
+    const int k = f.sweep().step;
+    const Circle* last = f.scene().circles.empty() ? nullptr : f.scene().circles.back().get();
     Outcome ref = outcomeOf(reference(), f.scene(), [&](StageFixture& s, Outcome& o) {
-        if (last) s.scene.Circles.push_back(std::make_unique<Circle>(*last));
-        o.timer = SweepTimer{true, k};
-        SweepTick(s.stage, o.timer);
+        if (last) s.scene.circles.push_back(std::make_unique<Circle>(*last));
+        o.timer = SweepProgress{true, k};
+        lumera::sweepTick(s.stage, o.timer);
     });
     if (last) --ref.circles;  // the copy is the window's circle, not the tick's
     return ref;
@@ -175,22 +174,22 @@ void Session::expectTick(const Snapshot& before, const Outcome& tick) {
     expectGrowth(before, tick.points, tick.lines, tick.circles);
     if (tick.error) {
         expectErrorBox(before, *tick.error);
-        SESSION_CHECK(!f.sweep().Enabled && f.sweep().Tag == 0);
+        SESSION_CHECK(!f.sweep().running && f.sweep().step == 0);
     } else {
         expectNoErrorBox(before);
-        SESSION_CHECK(f.sweep().Enabled == tick.timer.Enabled && f.sweep().Tag == tick.timer.Tag)
-            << "tag " << f.sweep().Tag << ", expected " << tick.timer.Tag;
+        SESSION_CHECK(f.sweep().running == tick.timer.running && f.sweep().step == tick.timer.step)
+            << "tag " << f.sweep().step << ", expected " << tick.timer.step;
         SESSION_CHECK(snap().memoLines == before.memoLines + 1 && !tick.readout.isEmpty() &&
                       f.Memo1->document()->lastBlock().text() == tick.readout.back())
             << qPrintable(f.Memo1->document()->lastBlock().text());
     }
     ++tally_.ticks;
-    if (!f.sweep().Enabled) ++tally_.sweepsEnded;
+    if (!f.sweep().running) ++tally_.sweepsEnded;
 }
 
 void Session::sweepTick() {
     Form& f = *win_->form;
-    begin(QStringLiteral("sweep tick, step %1").arg(f.sweep().Tag));
+    begin(QStringLiteral("sweep tick, step %1").arg(f.sweep().step));
     const Outcome tick = nextTick();
     const Snapshot before = snap();
     deliverTick();
@@ -268,22 +267,22 @@ void Session::menuCommand() {
     }
     const Scene& s = f.scene();
     if (items[i].action == f.Cel1) {
-        SESSION_CHECK(s.FullLines);
+        SESSION_CHECK(s.fullLines);
     }
     if (items[i].action == f.Polo1) {
-        SESSION_CHECK(!s.FullLines);
+        SESSION_CHECK(!s.fullLines);
     }
     if (items[i].action == f.Svisl1) {
-        SESSION_CHECK(s.HatchStyle == bsVertical);
+        SESSION_CHECK(s.hatch == bsVertical);
     }
     if (items[i].action == f.Vodorovn1) {
-        SESSION_CHECK(s.HatchStyle == bsHorizontal);
+        SESSION_CHECK(s.hatch == bsHorizontal);
     }
     if (items[i].action == f.Diagonln1) {
-        SESSION_CHECK(s.HatchStyle == bsFDiagonal);
+        SESSION_CHECK(s.hatch == bsFDiagonal);
     }
     if (items[i].action == f.dn1) {
-        SESSION_CHECK(s.HatchStyle == bsClear);
+        SESSION_CHECK(s.hatch == bsClear);
     }
     if (items[i].action == f.Resetpltna1) {
         SESSION_CHECK(pixel(f.canvas(), 100, 100) == 0u && pixel(f.canvas(), 700, 650) == 0u);
@@ -325,7 +324,7 @@ void Session::indexDialog(bool first) {
     // The dialog's own event loop goes on delivering the sweep's ticks; one that comes while the
     // dialog is open uses the index from before it.
     std::optional<Outcome> tick;
-    if (f.sweep().Enabled && std::uniform_int_distribution<int>(0, 1)(rng_) == 0) {
+    if (f.sweep().running && std::uniform_int_distribution<int>(0, 1)(rng_) == 0) {
         tick = nextTick();
         win_->whileDialogOpen = [this] { deliverTick(); };
     }

@@ -24,7 +24,7 @@ TEST(HostileTexts, ConvertAsListedInBothLocales) {
         for (const HostileText& h : hostileTexts()) {
             std::optional<double> got;
             try {
-                got = StrToFloat(h.text);
+                got = parseReal(h.text);
             } catch (const EConvertError&) {
             }
             const std::optional<double> want = h.in(n);
@@ -54,14 +54,14 @@ TEST_P(EdgePoint, OverflowOrAddedWholeThenTheWindowGoesOn) {
     const PointRow& row = GetParam();
     addPoint(QString::fromLatin1(row.x), QString::fromLatin1(row.y));
     if (row.added) {
-        ASSERT_EQ(w->scene().Points.size(), 1u);
+        ASSERT_EQ(w->scene().points.size(), 1u);
         EXPECT_EQ(errorCount(), 0) << qPrintable(lastError());
         EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("Bod byl přidán jako bod0."));
-        EXPECT_EQ(w->scene().Points[0]->x, StrToFloat(QString::fromLatin1(row.x)));
+        EXPECT_EQ(w->scene().points[0]->x, parseReal(QString::fromLatin1(row.x)));
     } else {
         EXPECT_EQ(errorCount(), 1);
         EXPECT_EQ(lastError(), EOverflow().message());
-        EXPECT_TRUE(w->scene().Points.empty()) << "a point that cannot be drawn is not added";
+        EXPECT_TRUE(w->scene().points.empty()) << "a point that cannot be drawn is not added";
         EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Ready"));
         EXPECT_TRUE(w.rec.tone->tones.empty());
     }
@@ -69,11 +69,11 @@ TEST_P(EdgePoint, OverflowOrAddedWholeThenTheWindowGoesOn) {
     expectWindowStillWorks();
     addPoint(QStringLiteral("5"), QStringLiteral("5"));  // named after the points that exist
     EXPECT_EQ(w->StatusBar1->panelText(1),
-              QStringLiteral("Bod byl přidán jako bod%1.").arg(w->scene().Points.size() - 1));
+              QStringLiteral("Bod byl přidán jako bod%1.").arg(w->scene().points.size() - 1));
     expectChooserInStep();
 }
 
-// Column 509 + Round(x) and row 360 - Round(y) must be 32-bit integers.
+// Column 509 + roundHalfEven(x) and row 360 - roundHalfEven(y) must be 32-bit integers.
 INSTANTIATE_TEST_SUITE_P(
     Coordinates, EdgePoint,
     ::testing::Values(PointRow{"x3e9", "3e9", "0", false}, PointRow{"yMinus5e9", "0", "-5e9", false},
@@ -108,16 +108,16 @@ TEST_P(EdgeCircle, OverflowOrAddedWholeThenTheWindowGoesOn) {
     const CircleRow& row = GetParam();
     addCircle(QString::fromLatin1(row.m), QString::fromLatin1(row.n), QString::fromLatin1(row.r));
     if (row.added) {
-        EXPECT_EQ(w->scene().Circles.size(), 1u);
+        EXPECT_EQ(w->scene().circles.size(), 1u);
         EXPECT_EQ(errorCount(), 0) << qPrintable(lastError());
         EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("Kružnice byla přidána jako číslo 0."));
     } else {
         EXPECT_EQ(errorCount(), 1);
         EXPECT_EQ(lastError(), EOverflow().message());
-        EXPECT_TRUE(w->scene().Circles.empty()) << "a circle that cannot be drawn is not added";
+        EXPECT_TRUE(w->scene().circles.empty()) << "a circle that cannot be drawn is not added";
         EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Ready"));
     }
-    const std::size_t circles = w->scene().Circles.size();
+    const std::size_t circles = w->scene().circles.size();
     expectWindowStillWorks();
     addCircle(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"));  // no gap in the numbers
     EXPECT_EQ(w->StatusBar1->panelText(1),
@@ -174,28 +174,27 @@ class EdgeDirection : public PanelWindow, public ::testing::WithParamInterface<L
 TEST_P(EdgeDirection, VectorBeyondTheCanvasIntegersOverflowsAfterTheLineIsAppended) {
     const LineRow& row = GetParam();
     addPoint(QStringLiteral("-400"), QStringLiteral("100"));
-    ASSERT_EQ(w->scene().Points.size(), 1u);
+    ASSERT_EQ(w->scene().points.size(), 1u);
     enterLine(0, QString::fromLatin1(row.dx), QString::fromLatin1(row.dy), row.lomit);
     EXPECT_EQ(errorCount(), 1);
     EXPECT_EQ(lastError(), EOverflow().message());
-    ASSERT_EQ(w->scene().Lines.size(), 1u);
-    const Line& line = *w->scene().Lines[0];
-    EXPECT_EQ(line.point, w->scene().Points[0].get());
-    EXPECT_EQ(line.direction->dx, StrToFloat(QString::fromLatin1(row.dx)));
-    EXPECT_EQ(line.direction->dy, StrToFloat(QString::fromLatin1(row.dy)));
-    EXPECT_EQ(w->scene().CurrentVector, line.direction);
+    ASSERT_EQ(w->scene().lines.size(), 1u);
+    const Line& line = *w->scene().lines[0];
+    EXPECT_EQ(line.point, w->scene().points[0].get());
+    EXPECT_EQ(line.direction->dx, parseReal(QString::fromLatin1(row.dx)));
+    EXPECT_EQ(line.direction->dy, parseReal(QString::fromLatin1(row.dy)));
     EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("Bod byl přidán jako bod0."))
         << "the command stopped before its report";
-    // Redrawing the line is no error: DrawLine draws it clipped to the canvas.
+    // Redrawing the line is no error: drawLine draws it clipped to the canvas.
     choose(w->Resetpltna1);
     choose(w->Pmky1);
     EXPECT_EQ(errorCount(), 1) << qPrintable(lastError());
-    expectLinePixels(w->canvas(), row, false, w->scene().Points[0]->color);
+    expectLinePixels(w->canvas(), row, false, w->scene().points[0]->color);
     choose(w->Cel1);
     choose(w->Resetpltna1);
     choose(w->Pmky1);
     EXPECT_EQ(errorCount(), 1) << qPrintable(lastError());
-    expectLinePixels(w->canvas(), row, true, w->scene().Points[0]->color);
+    expectLinePixels(w->canvas(), row, true, w->scene().points[0]->color);
     expectWindowStillWorks();
 }
 
@@ -228,8 +227,7 @@ TEST_P(EdgeRay, ArithmeticErrorEndsTheRefractionWithTheSceneWhole) {
     enterLine(0, QString::fromLatin1(row.dx), QString::fromLatin1(row.dy), true);
     EXPECT_EQ(errorCount(), 1);
     EXPECT_EQ(lastError(), row.message());
-    ASSERT_EQ(w->scene().Lines.size(), 1u) << "no refracted ray before the failing step";
-    EXPECT_EQ(w->scene().CurrentVector, w->scene().Lines[0]->direction);
+    ASSERT_EQ(w->scene().lines.size(), 1u) << "no refracted ray before the failing step";
     expectWindowStillWorks();
 }
 

@@ -30,7 +30,7 @@ TEST_P(HugeCircle, DrawsTheCirclePartThatLiesOnTheCanvas) {
     choose(w->Resetpltna1);
     addCircle(QString::number(c.m, 'f', 0), QString::number(c.n, 'f', 0),
               QString::number(c.r, 'f', 0));
-    ASSERT_EQ(w->scene().Circles.size(), 1u);
+    ASSERT_EQ(w->scene().circles.size(), 1u);
     ASSERT_EQ(errorCount(), 0) << qPrintable(lastError());
 
     const unsigned sky = drawn(clSkyBlue);

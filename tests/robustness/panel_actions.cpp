@@ -138,7 +138,7 @@ void Session::addPoint() {
         expectReport(before, QStringLiteral("Přidání bodu"),
                      QStringLiteral("Bod byl přidán jako ") + name + QStringLiteral("."));
         if (failed()) return;
-        const Point& p = *f.scene().Points.back();
+        const Point& p = *f.scene().points.back();
         SESSION_CHECK(p.x == *x.value && p.y == *y.value && p.color == f.selectedColor())
             << p.x << ", " << p.y;
         expectCross(p.x, p.y, p.color);
@@ -174,7 +174,7 @@ void Session::addCircle() {
         expectReport(before, QStringLiteral("Přidání kružnice"),
                      QStringLiteral("Kružnice byla přidána jako číslo %1.").arg(before.circles));
         if (failed()) return;
-        const Circle& c = *f.scene().Circles.back();
+        const Circle& c = *f.scene().circles.back();
         SESSION_CHECK(c.m == *m.value && c.n == *n.value && c.r == *r.value);
     }
 }
@@ -225,16 +225,14 @@ void Session::addLine() {
     } else if (d.zero) {
         expectGrowth(before, 0, 0, 0);
         expectChyba(before, kZeroVector);
-        SESSION_CHECK(s.CurrentVector == nullptr);
     } else {
         // Appended, then drawn: a direction beyond the canvas's integers fails in the drawing,
         // after the line has joined the scene whole.
         expectGrowth(before, 0, 1, 0);
         if (failed()) return;
-        const Line& line = *s.Lines.back();
-        const Point& p = *s.Points[std::size_t(chosen)];
-        SESSION_CHECK(line.point == &p && line.direction->dx == d.dx && line.direction->dy == d.dy &&
-                      s.CurrentVector == line.direction);
+        const Line& line = *s.lines.back();
+        const Point& p = *s.points[std::size_t(chosen)];
+        SESSION_CHECK(line.point == &p && line.direction->dx == d.dx && line.direction->dy == d.dy);
         if (mapping::vector(p.x, p.y, d.dx, d.dy)) {
             expectReport(before, QStringLiteral("Přidání přímky"),
                          QStringLiteral("Přímka byla přidána jako číslo %1").arg(before.lines));
@@ -266,21 +264,20 @@ void Session::lomit() {
     } else if (d.zero) {
         expectGrowth(before, 0, 0, 0);
         expectChyba(before, kZeroVector);
-        SESSION_CHECK(s.CurrentVector == nullptr);
     } else {
-        const Point& p = *s.Points[std::size_t(chosen)];
-        const std::size_t added = s.Lines.size() - before.lines;
-        SESSION_CHECK(added >= 1 && added <= 3 && s.Points.size() == before.points &&
-                      s.Circles.size() == before.circles)
+        const Point& p = *s.points[std::size_t(chosen)];
+        const std::size_t added = s.lines.size() - before.lines;
+        SESSION_CHECK(added >= 1 && added <= 3 && s.points.size() == before.points &&
+                      s.circles.size() == before.circles)
             << added << " lines";
         if (failed()) return;
-        const Line& line = *s.Lines[before.lines];
+        const Line& line = *s.lines[before.lines];
         SESSION_CHECK(line.point == &p && line.direction->dx == d.dx && line.direction->dy == d.dy);
         SESSION_CHECK(win_->rec.tone->tones.size() == before.tones);
         if (!mapping::vector(p.x, p.y, d.dx, d.dy)) {
             expectGrowth(before, 0, 1, 0);
             expectErrorBox(before, EOverflow().message());
-        } else if (s.Circles.empty()) {
+        } else if (s.circles.empty()) {
             expectGrowth(before, 0, 1, 0);
             expectQuiet(before);
         } else if (std::size_t(win_->rec.errors->messages.size()) == before.errors) {

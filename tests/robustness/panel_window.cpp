@@ -43,7 +43,7 @@ void PanelWindow::enterLine(int point, const QString& dx, const QString& dy, boo
 }
 
 void PanelWindow::expectChooserInStep() const {
-    const auto& points = w->scene().Points;
+    const auto& points = w->scene().points;
     ASSERT_EQ(std::size_t(w->ComboBoxBody->count()), points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QString name = QStringLiteral("bod") + QString::number(i);
@@ -53,14 +53,14 @@ void PanelWindow::expectChooserInStep() const {
 }
 
 void PanelWindow::expectWindowStillWorks() {
-    const std::size_t points = w->scene().Points.size(), lines = w->scene().Lines.size(),
-                      circles = w->scene().Circles.size();
+    const std::size_t points = w->scene().points.size(), lines = w->scene().lines.size(),
+                      circles = w->scene().circles.size();
     const qsizetype errors = errorCount();
     click(w->Button3);
-    EXPECT_EQ(w->scene().Points.size(), points + 1);
-    EXPECT_EQ(w->scene().Circles.size(), circles + 1);
+    EXPECT_EQ(w->scene().points.size(), points + 1);
+    EXPECT_EQ(w->scene().circles.size(), circles + 1);
     if (w->scene().n1 == 1.0 && w->scene().n2 == 1.33167) {
-        EXPECT_EQ(w->scene().Lines.size(), lines + 45);
+        EXPECT_EQ(w->scene().lines.size(), lines + 45);
     }
     EXPECT_EQ(errorCount(), errors) << qPrintable(lastError());
     EXPECT_NE(w->StatusBar1->panelText(0), QStringLiteral("Chyba!"));

@@ -63,7 +63,7 @@ void Session::run() {
         // A window closes at the end of its episode, or when a sweep still running then has
         // had a while to finish.
         --episodeLeft_;
-        const bool sweeping = win_->form->sweep().Enabled && episodeLeft_ > -kSweepGrace;
+        const bool sweeping = win_->form->sweep().running && episodeLeft_ > -kSweepGrace;
         if ((episodeLeft_ <= 0 && !sweeping) || done_ == options_.actions) endEpisode();
     }
     if (failed() && !reported_) {
@@ -93,8 +93,8 @@ void Session::startEpisode() {
     fields_.fill(Typed{});
     episodeLeft_ = std::uniform_int_distribution<long>(50, 400)(rng_);
     SESSION_CHECK((*win_)->StatusBar1->panelText(0) == QStringLiteral("Ready"));
-    SESSION_CHECK((*win_)->scene().Points.empty() && (*win_)->scene().Lines.empty() &&
-                  (*win_)->scene().Circles.empty());
+    SESSION_CHECK((*win_)->scene().points.empty() && (*win_)->scene().lines.empty() &&
+                  (*win_)->scene().circles.empty());
 }
 
 // Every scene object goes when the window closes, exactly once (the sanitizer build sees a leak
@@ -103,10 +103,10 @@ void Session::endEpisode() {
     checkChooser(0);
     begin(QStringLiteral("close the window"));
     Form& f = *win_->form;
-    const std::size_t objects = f.scene().Points.size() + f.scene().Lines.size() +
-                                f.scene().Circles.size();
+    const std::size_t objects = f.scene().points.size() + f.scene().lines.size() +
+                                f.scene().circles.size();
     f.close();
-    SESSION_CHECK(f.scene().Points.empty() && f.scene().Lines.empty() && f.scene().Circles.empty())
+    SESSION_CHECK(f.scene().points.empty() && f.scene().lines.empty() && f.scene().circles.empty())
         << "after closing a window with " << objects << " objects";
     SESSION_CHECK(!f.Timer1->isActive());
     win_.reset();
@@ -115,7 +115,7 @@ void Session::endEpisode() {
 void Session::act() {
     const Snapshot before = snap();
     // While the sweep runs, a third of the actions are its ticks, so that sweeps also end.
-    if (win_->form->sweep().Enabled && std::uniform_int_distribution<int>(0, 2)(rng_) == 0) {
+    if (win_->form->sweep().running && std::uniform_int_distribution<int>(0, 2)(rng_) == 0) {
         sweepTick();
     } else {
         enum Kind { Sweep, TrackKey, TrackSet, Menu, Press, Panel, Type, AddPoint, AddCircle,
@@ -141,7 +141,7 @@ void Session::act() {
         auto coin = [this] { return std::uniform_int_distribution<int>(0, 1)(rng_) == 0; };
         Kind kind = choices[i].kind;
         // A running sweep is mostly left to run to its end.
-        if (kind == Sweep && win_->form->sweep().Enabled && !coin() && !coin()) kind = Menu;
+        if (kind == Sweep && win_->form->sweep().running && !coin() && !coin()) kind = Menu;
         // With the panel hidden, the mouse and the menu stand in for its controls.
         if (choices[i].needsPanel && !panelOpen_) kind = coin() ? Press : Menu;
         if (kind == Panel && panelOpen_) kind = Menu;
@@ -179,12 +179,12 @@ Session::Snapshot Session::snap() const {
     const Form& f = *win_->form;
     const Scene& s = win_->form->scene();
     Snapshot b;
-    b.points = s.Points.size();
-    b.lines = s.Lines.size();
-    b.circles = s.Circles.size();
-    b.lastPoint = s.Points.empty() ? nullptr : s.Points.back().get();
-    b.lastLine = s.Lines.empty() ? nullptr : s.Lines.back().get();
-    b.lastCircle = s.Circles.empty() ? nullptr : s.Circles.back().get();
+    b.points = s.points.size();
+    b.lines = s.lines.size();
+    b.circles = s.circles.size();
+    b.lastPoint = s.points.empty() ? nullptr : s.points.back().get();
+    b.lastLine = s.lines.empty() ? nullptr : s.lines.back().get();
+    b.lastCircle = s.circles.empty() ? nullptr : s.circles.back().get();
     b.tones = win_->rec.tone->tones.size();
     b.errors = std::size_t(win_->rec.errors->messages.size());
     b.asked = win_->rec.dialog->asked.size();
@@ -194,8 +194,8 @@ Session::Snapshot Session::snap() const {
     b.n1 = s.n1;
     b.n2 = s.n2;
     b.memoLines = f.Memo1->document()->isEmpty() ? 0 : f.Memo1->document()->blockCount();
-    b.sweepOn = f.sweep().Enabled;
-    b.tag = f.sweep().Tag;
+    b.sweepOn = f.sweep().running;
+    b.tag = f.sweep().step;
     return b;
 }
 
@@ -218,7 +218,7 @@ void Session::begin(const QString& description) {
 // Item i of the chooser names element i of Points, and element i is "bod" + i.
 void Session::checkChooser(std::size_t from) {
     const Form& f = *win_->form;
-    const auto& points = win_->form->scene().Points;
+    const auto& points = win_->form->scene().points;
     SESSION_CHECK(std::size_t(f.ComboBoxBody->count()) == points.size())
         << f.ComboBoxBody->count() << " items for " << points.size() << " points";
     const std::size_t n = std::min(std::size_t(f.ComboBoxBody->count()), points.size());
@@ -234,49 +234,43 @@ void Session::checkInvariants(const Snapshot& before) {
     Form& f = *win_->form;
     const Scene& s = f.scene();
     // The lists only grow, and what they held stays where it was.
-    SESSION_CHECK(s.Points.size() >= before.points && s.Lines.size() >= before.lines &&
-                  s.Circles.size() >= before.circles)
+    SESSION_CHECK(s.points.size() >= before.points && s.lines.size() >= before.lines &&
+                  s.circles.size() >= before.circles)
         << "lists shrank";
     if (failed()) return;
     if (before.points) {
-        SESSION_CHECK(s.Points[before.points - 1].get() == before.lastPoint);
+        SESSION_CHECK(s.points[before.points - 1].get() == before.lastPoint);
     }
     if (before.lines) {
-        SESSION_CHECK(s.Lines[before.lines - 1].get() == before.lastLine);
+        SESSION_CHECK(s.lines[before.lines - 1].get() == before.lastLine);
     }
     if (before.circles) {
-        SESSION_CHECK(s.Circles[before.circles - 1].get() == before.lastCircle);
+        SESSION_CHECK(s.circles[before.circles - 1].get() == before.lastCircle);
     }
     checkChooser(before.points);
     // What was added is whole and finite.
-    for (std::size_t i = before.points; i < s.Points.size(); ++i)
-        SESSION_CHECK(std::isfinite(s.Points[i]->x) && std::isfinite(s.Points[i]->y)) << "point " << i;
-    for (std::size_t i = before.lines; i < s.Lines.size(); ++i) {
-        const Line& l = *s.Lines[i];
+    for (std::size_t i = before.points; i < s.points.size(); ++i)
+        SESSION_CHECK(std::isfinite(s.points[i]->x) && std::isfinite(s.points[i]->y)) << "point " << i;
+    for (std::size_t i = before.lines; i < s.lines.size(); ++i) {
+        const Line& l = *s.lines[i];
         SESSION_CHECK(l.point && l.direction && std::isfinite(l.point->x) &&
                       std::isfinite(l.point->y) && std::isfinite(l.direction->dx) &&
                       std::isfinite(l.direction->dy))
             << "line " << i;
     }
-    for (std::size_t i = before.circles; i < s.Circles.size(); ++i) {
-        const Circle& c = *s.Circles[i];
+    for (std::size_t i = before.circles; i < s.circles.size(); ++i) {
+        const Circle& c = *s.circles[i];
         SESSION_CHECK(std::isfinite(c.m) && std::isfinite(c.n) && c.r > 0 && std::isfinite(c.r))
             << "circle " << i;
     }
-    tally_.points += long(s.Points.size() - before.points);
-    tally_.lines += long(s.Lines.size() - before.lines);
-    tally_.circles += long(s.Circles.size() - before.circles);
+    tally_.points += long(s.points.size() - before.points);
+    tally_.lines += long(s.lines.size() - before.lines);
+    tally_.circles += long(s.circles.size() - before.circles);
     tally_.errorBoxes += long(win_->rec.errors->messages.size() - qsizetype(before.errors));
     tally_.errorReports += long(win_->rec.tone->tones.size() - before.tones);
-    // The settings and the scratch slots.
+    // The settings.
     SESSION_CHECK(std::isfinite(s.n1) && s.n1 >= 1.0) << "n1 = " << s.n1;
     SESSION_CHECK(std::isfinite(s.n2) && s.n2 >= 1.0) << "n2 = " << s.n2;
-    if (s.CurrentVector) {
-        bool found = false;
-        for (auto it = s.Lines.rbegin(); it != s.Lines.rend() && !found; ++it)
-            found = (*it)->direction == s.CurrentVector;
-        SESSION_CHECK(found) << "CurrentVector refers to no line's direction";
-    }
     // Reports: every tone is the error tone, at most one per action; the bar's colour follows
     // its title; the error box never shows an empty message.
     const auto& tones = win_->rec.tone->tones;
@@ -290,7 +284,7 @@ void Session::checkInvariants(const Snapshot& before) {
     for (qsizetype i = qsizetype(before.errors); i < boxes.size(); ++i)
         SESSION_CHECK(!boxes[i].trimmed().isEmpty()) << "an empty error box";
     // The timer runs exactly while the sweep is on; the picks are what the panel's buttons say.
-    SESSION_CHECK(f.Timer1->isActive() == f.sweep().Enabled);
+    SESSION_CHECK(f.Timer1->isActive() == f.sweep().running);
     SESSION_CHECK(ownEnabled(f.ButtonBodCursor) == !pointArmed_) << "point pick";
     SESSION_CHECK(ownEnabled(f.ButtonCircleCursor) == !centreArmed_) << "centre pick";
     SESSION_CHECK(f.canvas().width() == 1018 && f.canvas().height() == 720);
@@ -300,11 +294,11 @@ void Session::checkInvariants(const Snapshot& before) {
 void Session::expectGrowth(const Snapshot& before, std::size_t points, std::size_t lines,
                            std::size_t circles) {
     const Scene& s = win_->form->scene();
-    SESSION_CHECK(s.Points.size() - before.points == points &&
-                  s.Lines.size() - before.lines == lines &&
-                  s.Circles.size() - before.circles == circles)
-        << "grew by " << s.Points.size() - before.points << " points, "
-        << s.Lines.size() - before.lines << " lines, " << s.Circles.size() - before.circles
+    SESSION_CHECK(s.points.size() - before.points == points &&
+                  s.lines.size() - before.lines == lines &&
+                  s.circles.size() - before.circles == circles)
+        << "grew by " << s.points.size() - before.points << " points, "
+        << s.lines.size() - before.lines << " lines, " << s.circles.size() - before.circles
         << " circles; expected " << points << ", " << lines << ", " << circles;
 }
 

@@ -45,10 +45,10 @@ struct SessionWindow {
 // accumulated, must do the same.
 struct Outcome {
     std::size_t points = 0, lines = 0, circles = 0;
-    std::optional<RecordingPort::Report> last;
+    std::optional<Report> last;
     std::optional<QString> error;
     QStringList readout;
-    SweepTimer timer;
+    SweepProgress timer;
 };
 
 class Session {

@@ -92,11 +92,11 @@ TEST(WindowLifetime, ClosingReleasesEverySceneObjectOnce) {
         w->TrackBar1->setValue(70);
         click(w->Button4);
         click(w->Button7);
-        for (int i = 0; i < 90 && w->sweep().Enabled; ++i) {
+        for (int i = 0; i < 90 && w->sweep().running; ++i) {
             QTimerEvent tick(w->Timer1->timerId());
             QCoreApplication::sendEvent(w->Timer1, &tick);
         }
-        EXPECT_FALSE(w->sweep().Enabled) << "the sweep ends after its last step";
+        EXPECT_FALSE(w->sweep().running) << "the sweep ends after its last step";
         typeText(w->EditBX, QStringLiteral("10"));
         typeText(w->EditBY, QStringLiteral("300"));
         click(w->ButtonBodAdd);
@@ -109,17 +109,17 @@ TEST(WindowLifetime, ClosingReleasesEverySceneObjectOnce) {
         typeText(w->EditVX, QStringLiteral("3"));
         click(w->Button2);
         const std::size_t objects =
-            w->scene().Points.size() + w->scene().Lines.size() + w->scene().Circles.size();
+            w->scene().points.size() + w->scene().lines.size() + w->scene().circles.size();
         EXPECT_GT(objects, 1000u);
         // Points alive: those of Points and the intersection points that start refracted rays.
         std::set<const Point*> listed;
-        for (const auto& p : w->scene().Points) listed.insert(p.get());
-        const auto own = std::count_if(w->scene().Lines.begin(), w->scene().Lines.end(),
+        for (const auto& p : w->scene().points) listed.insert(p.get());
+        const auto own = std::count_if(w->scene().lines.begin(), w->scene().lines.end(),
                                        [&](const auto& l) { return !listed.count(l->point); });
         EXPECT_GT(own, 0);
         w->close();
-        EXPECT_TRUE(w->scene().Points.empty() && w->scene().Lines.empty() &&
-                    w->scene().Circles.empty());
+        EXPECT_TRUE(w->scene().points.empty() && w->scene().lines.empty() &&
+                    w->scene().circles.empty());
     }
 }
 

@@ -49,7 +49,7 @@ TEST_P(DrawLineCase, DrawsTheClippedLineBetweenTheMappedEnds) {
     Canvas canvas(1018, 720);
     Point point(c.px, c.py, clRed, QStringLiteral("bod0"));
     const Line line(&point, std::make_unique<Vector>(c.dx, c.dy));
-    DrawLine(canvas, line, c.fullLines);
+    drawLine(canvas, line, c.fullLines);
     EXPECT_EQ(pixelsOf(canvas, kRed), referenceLine(c.fromX, c.fromY, c.toX, c.toY, kBitmap));
     EXPECT_EQ(canvas.penX(), c.toX);
     EXPECT_EQ(canvas.penY(), c.toY);
@@ -58,24 +58,24 @@ TEST_P(DrawLineCase, DrawsTheClippedLineBetweenTheMappedEnds) {
 INSTANTIATE_TEST_SUITE_P(Drawing, DrawLineCase, ::testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawLine, HalfLineLeavesOutItsPointAndMarksNothingThere) {
+TEST(drawLine, HalfLineLeavesOutItsPointAndMarksNothingThere) {
     Canvas canvas(1018, 720);
     Point point(-450, 0, clRed, QStringLiteral("bod0"));
-    DrawLine(canvas, Line(&point, std::make_unique<Vector>(100, 0)), false);
+    drawLine(canvas, Line(&point, std::make_unique<Vector>(100, 0)), false);
     EXPECT_NE(pixel(canvas, 59, 360), kRed);
     EXPECT_EQ(pixel(canvas, 60, 360), kRed);
     EXPECT_EQ(pixel(canvas, 1017, 360), kRed);
     EXPECT_NE(pixel(canvas, 59, 359), kRed);
 }
 
-TEST(DrawLine, StageReadsFullLinesFromTheScene) {
+TEST(drawLine, StageReadsFullLinesFromTheScene) {
     StageFixture f;
-    f.scene.Points.push_back(std::make_unique<Point>(-450, 0, clRed, QStringLiteral("bod0")));
-    const Line line(f.scene.Points[0].get(), std::make_unique<Vector>(100, 0));
-    DrawLine(f.stage, line);
+    f.scene.points.push_back(std::make_unique<Point>(-450, 0, clRed, QStringLiteral("bod0")));
+    const Line line(f.scene.points[0].get(), std::make_unique<Vector>(100, 0));
+    drawLine(f.stage, line);
     EXPECT_NE(pixel(f.canvas, 20, 360), kRed);
-    f.scene.FullLines = true;
-    DrawLine(f.stage, line);
+    f.scene.fullLines = true;
+    drawLine(f.stage, line);
     EXPECT_EQ(pixel(f.canvas, 20, 360), kRed);
     EXPECT_EQ(pixel(f.canvas, 59, 360), kRed);
 }
@@ -109,7 +109,7 @@ TEST_P(DrawLineHuge, DrawsTheClippedLineWithoutRaising) {
     Canvas canvas(1018, 720);
     Point origin(0, 0, clRed, QStringLiteral("bod0"));
     const Line line(&origin, std::make_unique<Vector>(c.dx, c.dy));
-    ASSERT_NO_THROW(DrawLine(canvas, line, c.fullLines));
+    ASSERT_NO_THROW(drawLine(canvas, line, c.fullLines));
     PixelSet want;
     for (int i = 0; i < c.count; ++i)
         want.insert({c.fromColumn + i * c.stepX, c.fromRow + i * c.stepY});
@@ -119,19 +119,19 @@ TEST_P(DrawLineHuge, DrawsTheClippedLineWithoutRaising) {
 INSTANTIATE_TEST_SUITE_P(Drawing, DrawLineHuge, ::testing::ValuesIn(kHuge),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawLine, PointBeyondTheIntegersRaisesOverflowAndDrawsNothing) {
+TEST(drawLine, PointBeyondTheIntegersRaisesOverflowAndDrawsNothing) {
     Canvas canvas(1018, 720);
     const QImage blank = canvas.image();
     Point far(1e10, 0, clRed, QStringLiteral("bod0"));
-    EXPECT_THROW(DrawLine(canvas, Line(&far, std::make_unique<Vector>(1, 0)), false), EOverflow);
+    EXPECT_THROW(drawLine(canvas, Line(&far, std::make_unique<Vector>(1, 0)), false), EOverflow);
     EXPECT_EQ(canvas.image(), blank);
 }
 
-TEST(DrawVector, DrawsAtItsOwnLengthThenThePoint) {
+TEST(drawVector, DrawsAtItsOwnLengthThenThePoint) {
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     const Point source(-450, 0, clRed, QStringLiteral("bod0"));
-    DrawVector(canvas, Vector(100, 4), source);
+    drawVector(canvas, Vector(100, 4), source);
     PixelSet want = referenceLine(59, 360, 159, 356, kBitmap);
     for (const Pixel& p : {Pixel{60, 360}, Pixel{58, 360}, Pixel{59, 361}, Pixel{59, 359}})
         want.insert(p);
@@ -144,23 +144,23 @@ TEST(DrawVector, DrawsAtItsOwnLengthThenThePoint) {
     EXPECT_NE(pixel(canvas, 159, 356), kRed);
 }
 
-TEST(DrawVector, RoundsPointAndVectorEachByItself) {
-    // Round(0.5) + Round(4.5) = 4, where Round(0.5 + 4.5) would be 5.
+TEST(drawVector, RoundsPointAndVectorEachByItself) {
+    // roundHalfEven(0.5) + roundHalfEven(4.5) = 4, where roundHalfEven(0.5 + 4.5) would be 5.
     Canvas canvas(1018, 720);
-    DrawVector(canvas, Vector(4.5, 0), Point(0.5, 0, clRed, QString()));
+    drawVector(canvas, Vector(4.5, 0), Point(0.5, 0, clRed, QString()));
     EXPECT_EQ(pixel(canvas, 512, 360), kRed);
     EXPECT_NE(pixel(canvas, 513, 360), kRed);
 }
 
-TEST(DrawSegment, TakesTheColourOfItsFirstPoint) {
+TEST(drawSegment, TakesTheColourOfItsFirstPoint) {
     Canvas canvas(1018, 720);
     const Point a(-100, 50, clRed, QStringLiteral("p1")), b(100, -20, clBlue, QStringLiteral("p2"));
-    DrawSegment(canvas, a, b);
+    drawSegment(canvas, a, b);
     EXPECT_EQ(pixelsOf(canvas, kRed), referenceLine(409, 310, 609, 380, kBitmap));
     EXPECT_TRUE(pixelsOf(canvas, drawn(clBlue)).empty());
 }
 
-// DrawCircle passes the square's corners, right lower first; the outline spans the square
+// drawCircle passes the square's corners, right lower first; the outline spans the square
 // without its right and bottom edges.
 struct CircleCase {
     const char* name;
@@ -182,9 +182,9 @@ class DrawCircleCase : public ::testing::TestWithParam<CircleCase> {};
 TEST_P(DrawCircleCase, OutlineFillsItsBoxAndClearLeavesTheInside) {
     const CircleCase& c = GetParam();
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     const QImage before = canvas.image();
-    DrawCircle(canvas, Circle(c.m, c.n, c.r), bsClear);
+    drawCircle(canvas, Circle(c.m, c.n, c.r), bsClear);
     const PixelSet sky = pixelsOf(canvas, drawn(clSkyBlue));
     EXPECT_EQ(boundingRect(sky), c.outline);
     EXPECT_EQ(changedPixels(before, canvas.image()), sky) << "bsClear draws the outline alone";
@@ -193,10 +193,10 @@ TEST_P(DrawCircleCase, OutlineFillsItsBoxAndClearLeavesTheInside) {
 INSTANTIATE_TEST_SUITE_P(Drawing, DrawCircleCase, ::testing::ValuesIn(kCircles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawCircle, HatchKeepsThePixelsBetweenItsLines) {
+TEST(drawCircle, HatchKeepsThePixelsBetweenItsLines) {
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
-    DrawCircle(canvas, Circle(0, 0, 200), bsVertical);
+    resetCanvas(canvas);
+    drawCircle(canvas, Circle(0, 0, 200), bsVertical);
     const unsigned sky = drawn(clSkyBlue), face = drawn(clBtnFace);
     int hatched = 0, black = 0, axis = 0;
     for (int x = 320; x < 700; ++x) {
@@ -210,15 +210,15 @@ TEST(DrawCircle, HatchKeepsThePixelsBetweenItsLines) {
     EXPECT_GT(axis, hatched) << "the x axis stays visible between the hatch lines";
 }
 
-TEST(DrawCircle, StageReadsTheHatchFromTheScene) {
+TEST(drawCircle, StageReadsTheHatchFromTheScene) {
     StageFixture f;
-    ResetCanvas(f.canvas);
-    f.scene.HatchStyle = bsClear;
-    DrawCircle(f.stage, Circle(0, 0, 200));
+    resetCanvas(f.canvas);
+    f.scene.hatch = bsClear;
+    drawCircle(f.stage, Circle(0, 0, 200));
     EXPECT_EQ(f.canvas.brushStyle, bsClear);
     EXPECT_EQ(pixel(f.canvas, 400, 300), 0u);
-    f.scene.HatchStyle = bsHorizontal;
-    DrawCircle(f.stage, Circle(0, 0, 200));
+    f.scene.hatch = bsHorizontal;
+    drawCircle(f.stage, Circle(0, 0, 200));
     EXPECT_EQ(f.canvas.brushStyle, bsHorizontal);
 }
 
@@ -227,8 +227,8 @@ class DrawCircleAround : public ::testing::TestWithParam<double> {};
 
 TEST_P(DrawCircleAround, HatchesTheWholeCanvas) {
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
-    ASSERT_NO_THROW(DrawCircle(canvas, Circle(0, 0, GetParam()), bsVertical));
+    resetCanvas(canvas);
+    ASSERT_NO_THROW(drawCircle(canvas, Circle(0, 0, GetParam()), bsVertical));
     const unsigned sky = drawn(clSkyBlue);
     int hatchedColumns = 0;
     for (int x = 0; x < 1018; ++x) {
@@ -248,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawCircleAround,
                              return std::string("Radius") + std::to_string(info.index);
                          });
 
-TEST(DrawCircle, RadiusBeyondTheIntegersRaisesOverflow) {
+TEST(drawCircle, RadiusBeyondTheIntegersRaisesOverflow) {
     Canvas canvas(1018, 720);
-    EXPECT_THROW(DrawCircle(canvas, Circle(0, 0, 3e9), bsVertical), EOverflow);
-    EXPECT_THROW(DrawCircle(canvas, Circle(0, 0, 2147483400.0), bsVertical), EOverflow);
-    EXPECT_THROW(DrawCircle(canvas, Circle(-2147483500.0, 0, 1000), bsVertical), EOverflow);
+    EXPECT_THROW(drawCircle(canvas, Circle(0, 0, 3e9), bsVertical), EOverflow);
+    EXPECT_THROW(drawCircle(canvas, Circle(0, 0, 2147483400.0), bsVertical), EOverflow);
+    EXPECT_THROW(drawCircle(canvas, Circle(-2147483500.0, 0, 1000), bsVertical), EOverflow);
 }
 
 }  // namespace

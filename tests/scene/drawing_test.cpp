@@ -25,10 +25,10 @@ QRect labelCell(const Canvas& canvas, QPoint corner, const QString& text) {
     return QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height()));
 }
 
-TEST(ResetCanvas, PaintsBlackWithTheAxesAndTheirLabels) {
+TEST(resetCanvas, PaintsBlackWithTheAxesAndTheirLabels) {
     Canvas canvas(1018, 720);
     canvas.penColor = clRed;  // the rectangle's outline lies outside: any pen will do
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     const unsigned face = drawn(clBtnFace);
     ASSERT_NE(face, kBlack);
     const QRect xCell = labelCell(canvas, {998, 340}, QStringLiteral("x"));
@@ -57,25 +57,25 @@ TEST(ResetCanvas, PaintsBlackWithTheAxesAndTheirLabels) {
     }
 }
 
-TEST(ResetCanvas, GivesTheSamePictureEveryTime) {
+TEST(resetCanvas, GivesTheSamePictureEveryTime) {
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     const QImage first = canvas.image();
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     EXPECT_EQ(canvas.image(), first);
 
-    DrawCircle(canvas, Circle(0, 0, 200), bsVertical);
-    DrawBod(canvas, Point(-450, 0, clRed, QStringLiteral("bod0")));
+    drawCircle(canvas, Circle(0, 0, 200), bsVertical);
+    drawPoint(canvas, Point(-450, 0, clRed, QStringLiteral("bod0")));
     canvas.penColor = clYellow;
-    ResetCanvas(canvas);
+    resetCanvas(canvas);
     EXPECT_EQ(canvas.image(), first);
 }
 
-TEST(DrawBod, SetsTheFivePixelsOfTheCrossAndPutsTheLabelBelowRight) {
+TEST(drawPoint, SetsTheFivePixelsOfTheCrossAndPutsTheLabelBelowRight) {
     Canvas canvas(1018, 720);
     canvas.brushColor = clBlue;  // a solid brush shows the label's cell
     const QImage blank = canvas.image();
-    DrawBod(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
+    drawPoint(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
     for (const QPoint p : {QPoint(509, 360), QPoint(510, 360), QPoint(508, 360), QPoint(509, 361),
                            QPoint(509, 359)})
         EXPECT_EQ(pixel(canvas, p.x(), p.y()), kRed) << p.x() << "," << p.y();
@@ -122,7 +122,7 @@ TEST_P(DrawBodAt, CentresTheCrossOnTheRoundedPixel) {
     Canvas canvas(1018, 720);
     EXPECT_EQ(Mapping(canvas).column(c.x), c.column);
     EXPECT_EQ(Mapping(canvas).row(c.y), c.row);
-    DrawBod(canvas, Point(c.x, c.y, clRed, QStringLiteral("b")));
+    drawPoint(canvas, Point(c.x, c.y, clRed, QStringLiteral("b")));
     EXPECT_EQ(pixel(canvas, c.column, c.row), kRed);
     // Only the cross's middle column has pixels above and below the middle row.
     if (c.row > 0) {
@@ -168,7 +168,7 @@ TEST_P(DrawBodOff, DrawsNothing) {
     Canvas canvas(1018, 720);
     canvas.brushColor = clBlue;  // a solid brush: the label's cell would show
     const QImage blank = canvas.image();
-    ASSERT_NO_THROW(DrawBod(canvas, Point(GetParam().x, GetParam().y, clRed, QStringLiteral("bod1"))));
+    ASSERT_NO_THROW(drawPoint(canvas, Point(GetParam().x, GetParam().y, clRed, QStringLiteral("bod1"))));
     const PixelSet changed = changedPixels(blank, canvas.image());
     EXPECT_TRUE(changed.empty()) << changed.size() << " pixels changed, within "
                                  << boundingRect(changed).x() << "," << boundingRect(changed).y()
@@ -179,11 +179,11 @@ TEST_P(DrawBodOff, DrawsNothing) {
 INSTANTIATE_TEST_SUITE_P(Drawing, DrawBodOff, ::testing::ValuesIn(kOffCanvas),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawBod, BeyondTheIntegersRaisesOverflowBeforeDrawing) {
+TEST(drawPoint, BeyondTheIntegersRaisesOverflowBeforeDrawing) {
     Canvas canvas(1018, 720);
     const QImage blank = canvas.image();
-    EXPECT_THROW(DrawBod(canvas, Point(1e10, 0, clRed, QStringLiteral("bod5"))), EOverflow);
-    EXPECT_THROW(DrawBod(canvas, Point(0, -2147483288.0, clRed, QStringLiteral("bod6"))), EOverflow);
+    EXPECT_THROW(drawPoint(canvas, Point(1e10, 0, clRed, QStringLiteral("bod5"))), EOverflow);
+    EXPECT_THROW(drawPoint(canvas, Point(0, -2147483288.0, clRed, QStringLiteral("bod6"))), EOverflow);
     EXPECT_EQ(canvas.image(), blank);
 }
 
@@ -199,15 +199,15 @@ TEST(Mapping, BeyondThe32BitCoordinatesRaisesOverflow) {
     EXPECT_THROW(Mapping(canvas).column(std::nan("")), EInvalidOp);
 }
 
-// A label over a blue line: after ResetCanvas its black cell hides the line; after DrawCircle
+// A label over a blue line: after resetCanvas its black cell hides the line; after drawCircle
 // the line shows between the letters.
 PixelSet blueInLabelCell(bool afterCircle) {
     Canvas canvas(1018, 720);
-    ResetCanvas(canvas);
-    if (afterCircle) DrawCircle(canvas, Circle(-300, 200, 50), bsVertical);
+    resetCanvas(canvas);
+    if (afterCircle) drawCircle(canvas, Circle(-300, 200, 50), bsVertical);
     for (int row = 364; row < 376; ++row)
-        DrawSegment(canvas, Point(-20, 360 - row, clBlue, QString()), Point(120, 360 - row, clBlue, QString()));
-    DrawBod(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
+        drawSegment(canvas, Point(-20, 360 - row, clBlue, QString()), Point(120, 360 - row, clBlue, QString()));
+    drawPoint(canvas, Point(0, 0, clRed, QStringLiteral("bod0")));
     PixelSet inCell;
     const QRect cell = labelCell(canvas, {513, 364}, QStringLiteral("bod0"));
     for (const auto& p : pixelsOf(canvas, kBlue))
@@ -215,23 +215,23 @@ PixelSet blueInLabelCell(bool afterCircle) {
     return inCell;
 }
 
-TEST(DrawBod, LabelAfterResetCoversWhatLiesUnderIt) {
+TEST(drawPoint, LabelAfterResetCoversWhatLiesUnderIt) {
     EXPECT_TRUE(blueInLabelCell(false).empty());
 }
 
-TEST(DrawBod, LabelAfterACircleLeavesItVisibleBetweenTheLetters) {
+TEST(drawPoint, LabelAfterACircleLeavesItVisibleBetweenTheLetters) {
     EXPECT_GT(blueInLabelCell(true).size(), 20u);
 }
 
-TEST(DrawAxes, LabelsAfterACircleHaveNoBackground) {
+TEST(drawAxes, LabelsAfterACircleHaveNoBackground) {
     Canvas canvas(1018, 720);
     canvas.brushColor = clBlue;
     canvas.brushStyle = bsSolid;
-    DrawAxes(canvas);
+    drawAxes(canvas);
     EXPECT_EQ(pixel(canvas, 998, 340), kBlue) << "solid brush: the cell is filled";
     Canvas hatched(1018, 720);
-    DrawCircle(hatched, Circle(-300, 200, 50), bsFDiagonal);
-    DrawAxes(hatched);
+    drawCircle(hatched, Circle(-300, 200, 50), bsFDiagonal);
+    drawAxes(hatched);
     const QRect cell = labelCell(hatched, {998, 340}, QStringLiteral("x"));
     int white = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
@@ -260,24 +260,24 @@ constexpr TColor kPen = clLime, kBrush = clPurple, kFont = clTeal;
 constexpr TBrushStyle kStyle = bsCross;
 
 const StateCase kStates[] = {
-    {"DrawBodSetsTheFont", [](Canvas& c) { DrawBod(c, kYellowPoint); }, kPen, kBrush, kStyle,
+    {"DrawBodSetsTheFont", [](Canvas& c) { drawPoint(c, kYellowPoint); }, kPen, kBrush, kStyle,
      clYellow},
-    {"DrawSegmentSetsThePen", [](Canvas& c) { DrawSegment(c, kYellowPoint, kRedPoint); },
+    {"DrawSegmentSetsThePen", [](Canvas& c) { drawSegment(c, kYellowPoint, kRedPoint); },
      clYellow, kBrush, kStyle, kFont},
-    {"DrawVectorSetsPenAndFont", [](Canvas& c) { DrawVector(c, kAlong, kRedPoint); }, clRed,
+    {"DrawVectorSetsPenAndFont", [](Canvas& c) { drawVector(c, kAlong, kRedPoint); }, clRed,
      kBrush, kStyle, clRed},
     {"DrawLineSetsThePen",
      [](Canvas& c) {
          Point p = kYellowPoint;
-         DrawLine(c, Line(&p, std::make_unique<Vector>(1, 1)), true);
+         drawLine(c, Line(&p, std::make_unique<Vector>(1, 1)), true);
      },
      clYellow, kBrush, kStyle, kFont},
-    {"DrawCircleSetsPenAndBrush", [](Canvas& c) { DrawCircle(c, Circle(0, 0, 200), bsFDiagonal); },
+    {"DrawCircleSetsPenAndBrush", [](Canvas& c) { drawCircle(c, Circle(0, 0, 200), bsFDiagonal); },
      clSkyBlue, clSkyBlue, bsFDiagonal, kFont},
-    {"DrawCircleClear", [](Canvas& c) { DrawCircle(c, Circle(0, 0, 200), bsClear); }, clSkyBlue,
+    {"DrawCircleClear", [](Canvas& c) { drawCircle(c, Circle(0, 0, 200), bsClear); }, clSkyBlue,
      clSkyBlue, bsClear, kFont},
-    {"DrawAxesSetsPenAndFont", [](Canvas& c) { DrawAxes(c); }, clBtnFace, kBrush, kStyle, clBtnFace},
-    {"ResetCanvasLeavesSolidBlack", [](Canvas& c) { ResetCanvas(c); }, clBtnFace, clBlack, bsSolid,
+    {"DrawAxesSetsPenAndFont", [](Canvas& c) { drawAxes(c); }, clBtnFace, kBrush, kStyle, clBtnFace},
+    {"ResetCanvasLeavesSolidBlack", [](Canvas& c) { resetCanvas(c); }, clBtnFace, clBlack, bsSolid,
      clBtnFace},
 };
 

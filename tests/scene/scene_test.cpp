@@ -14,40 +14,37 @@ namespace {
 
 TEST(SceneLists, StartEmptyWithTheDefaults) {
     const Scene scene;
-    EXPECT_EQ(scene.Points.size(), 0u);
-    EXPECT_EQ(scene.Lines.size(), 0u);
-    EXPECT_EQ(scene.Circles.size(), 0u);
-    EXPECT_EQ(int(scene.Points.size()) - 1, -1) << "last index of an empty list";
-    EXPECT_EQ(scene.CurrentVector, nullptr);
+    EXPECT_EQ(scene.points.size(), 0u);
+    EXPECT_EQ(scene.lines.size(), 0u);
+    EXPECT_EQ(scene.circles.size(), 0u);
+    EXPECT_EQ(int(scene.points.size()) - 1, -1) << "last index of an empty list";
     EXPECT_EQ(scene.n1, 1.0);
     EXPECT_EQ(scene.n2, 1.33167);
-    EXPECT_EQ(scene.HatchStyle, bsVertical);
-    EXPECT_FALSE(scene.FullLines);
+    EXPECT_EQ(scene.hatch, bsVertical);
+    EXPECT_FALSE(scene.fullLines);
 }
 
 TEST(SceneLists, ClearingAnEmptySceneLeavesItEmpty) {
     Scene scene;
     scene.clear();
-    EXPECT_TRUE(scene.Points.empty() && scene.Lines.empty() && scene.Circles.empty());
+    EXPECT_TRUE(scene.points.empty() && scene.lines.empty() && scene.circles.empty());
 }
 
 TEST(SceneOwnership, FifteenLinesSharingOneStartPoint) {
     Scene scene;
-    scene.Points.push_back(std::make_unique<Point>(-450, 0, clRed, QStringLiteral("bod0")));
-    Point* source = scene.Points.back().get();
+    scene.points.push_back(std::make_unique<Point>(-450, 0, clRed, QStringLiteral("bod0")));
+    Point* source = scene.points.back().get();
     for (int i = -7; i <= 7; ++i) {
         auto direction = std::make_unique<Vector>(100, 4 * i);
-        scene.CurrentVector = direction.get();
-        scene.Lines.push_back(std::make_unique<Line>(source, std::move(direction)));
+        scene.lines.push_back(std::make_unique<Line>(source, std::move(direction)));
     }
-    ASSERT_EQ(scene.Lines.size(), 15u);
-    for (const auto& line : scene.Lines) EXPECT_EQ(line->point, source);
-    EXPECT_EQ(scene.Lines[3]->direction->dy, -16);
-    EXPECT_EQ(scene.CurrentVector, scene.Lines.back()->direction);
+    ASSERT_EQ(scene.lines.size(), 15u);
+    for (const auto& line : scene.lines) EXPECT_EQ(line->point, source);
+    EXPECT_EQ(scene.lines[3]->direction->dy, -16);
     // The shared point goes once, with Points; each direction with its line.
     scene.clear();
-    EXPECT_TRUE(scene.Points.empty());
-    EXPECT_TRUE(scene.Lines.empty());
+    EXPECT_TRUE(scene.points.empty());
+    EXPECT_TRUE(scene.lines.empty());
 }
 
 TEST(SceneOwnership, ALineOwnsAnIntersectionPointThatStartsIt) {
@@ -62,19 +59,18 @@ TEST(SceneOwnership, ALineOwnsAnIntersectionPointThatStartsIt) {
 
 TEST(SceneOwnership, ClearEmptiesEveryListWhateverOwnsTheStartPoints) {
     Scene scene;
-    scene.Points.push_back(std::make_unique<Point>(-400, 10, clRed, QStringLiteral("bod0")));
-    scene.Circles.push_back(std::make_unique<Circle>(0, 0, 100));
-    scene.Lines.push_back(
-        std::make_unique<Line>(scene.Points[0].get(), std::make_unique<Vector>(100, 0)));
+    scene.points.push_back(std::make_unique<Point>(-400, 10, clRed, QStringLiteral("bod0")));
+    scene.circles.push_back(std::make_unique<Circle>(0, 0, 100));
+    scene.lines.push_back(
+        std::make_unique<Line>(scene.points[0].get(), std::make_unique<Vector>(100, 0)));
     // The refraction's two continuations, each from an intersection point of its own.
     for (const char* name : {"p1", "p2"}) {
         auto start = std::make_unique<Point>(-99, 10, clRed, QString::fromLatin1(name));
-        scene.Lines.push_back(std::make_unique<Line>(std::move(start),
+        scene.lines.push_back(std::make_unique<Line>(std::move(start),
                                                       std::make_unique<Vector>(50, -1)));
     }
-    scene.CurrentVector = scene.Lines.back()->direction;
     scene.clear();
-    EXPECT_TRUE(scene.Points.empty() && scene.Lines.empty() && scene.Circles.empty());
+    EXPECT_TRUE(scene.points.empty() && scene.lines.empty() && scene.circles.empty());
 }
 
 TEST(SceneObjects, ConstructorsStoreTheirArgumentsInOrder) {

@@ -14,15 +14,10 @@ namespace lumera::test {
 
 // A port that records every report, the chooser's items and the readout lines.
 struct RecordingPort : Port {
-    struct Report {
-        QString title, message;
-    };
     std::vector<Report> reports;
     QStringList pointNames;
     QStringList readout;
-    void ShowStatus(const QString& title, const QString& message) override {
-        reports.push_back({title, message});
-    }
+    void showReport(const Report& report) override { reports.push_back(report); }
     void addPointName(const QString& name) override { pointNames << name; }
     void addReadoutLine(const QString& line) override { readout << line; }
 };

@@ -25,7 +25,7 @@ namespace {
 class RecordingTone : public Tone {
 public:
     explicit RecordingTone(std::shared_ptr<ToneLog> log) : log_(std::move(log)) {}
-    void Beep(int frequencyHz, int durationMs) override {
+    void beep(int frequencyHz, int durationMs) override {
         log_->tones.emplace_back(frequencyHz, durationMs);
     }
 

@@ -127,15 +127,15 @@ const ReportCase kReports[] = {
          choose(w->Indexlomun21);
      },
      {u"^Chyba!$", u"^Zadejte reálné číslo!$", u"^$"}, {true, true, false}},
-    {"TitleOnly", [](Window& w) { w->ShowStatus(u"Rada"_s, QString()); },
+    {"TitleOnly", [](Window& w) { w->showReport(Report::hint(QString())); },
      {u"^Rada$", u"^$", u"^$"}, {true, false, false}},
     // The same texts again, or a change undone within one command, are no news.
-    {"SameReportAgain", [](Window& w) { w->ShowStatus(u"Ready"_s, QString()); },
+    {"SameReportAgain", [](Window& w) { w->showReport(Report::info(u"Ready"_s, QString())); },
      {u"^Ready$", u"^$", u"^$"}, {false, false, false}},
     {"ChangeUndone",
      [](Window& w) {
-         w->ShowStatus(u"Chyba!"_s, u"x"_s);
-         w->ShowStatus(u"Ready"_s, QString());
+         w->showReport(Report::error(u"x"_s));
+         w->showReport(Report::info(u"Ready"_s, QString()));
      },
      {u"^Ready$", u"^$", u"^$"}, {false, false, false}},
 };

@@ -33,12 +33,12 @@ TEST_F(WindowStartPick, FirstLeftPressAtTheCentreCompletesBothPicks) {
     EXPECT_EQ(status(*w.form), (StatusState{u"Rada"_s, kCentreHint, clBtnFace}));
     EXPECT_EQ(cursor(*w.form), Qt::ArrowCursor);
     EXPECT_TRUE(w.rec.tone->tones.empty());
-    EXPECT_TRUE(w->scene().Points.empty());
-    EXPECT_TRUE(w->scene().Circles.empty());
+    EXPECT_TRUE(w->scene().points.empty());
+    EXPECT_TRUE(w->scene().circles.empty());
     EXPECT_EQ(differingPixels(w->canvas().image(), canvas), 0);
 
     // Both picks are idle now: further presses change nothing.
-    w->ShowStatus(u"info"_s, u"x"_s);
+    w->showReport(Report::info(u"info"_s, u"x"_s));
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         pressCanvas(*w.form, b, 100, 100);
     EXPECT_EQ(fields(*w.form), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
@@ -142,11 +142,11 @@ TEST_F(WindowPick, ArmingThePointPickShowsTheCrossAndDisablesTheButton) {
     EXPECT_EQ(status(*w.form), (StatusState{u"Rada"_s, kPointHint, clBtnFace}));
 
     // The press adds nothing; "Přidej bod" adds the point picked.
-    EXPECT_TRUE(w->scene().Points.empty());
+    EXPECT_TRUE(w->scene().points.empty());
     click(w->ButtonBodAdd);
-    ASSERT_EQ(w->scene().Points.size(), 1u);
-    EXPECT_EQ(w->scene().Points[0]->x, 100.0);
-    EXPECT_EQ(w->scene().Points[0]->y, 100.0);
+    ASSERT_EQ(w->scene().points.size(), 1u);
+    EXPECT_EQ(w->scene().points[0]->x, 100.0);
+    EXPECT_EQ(w->scene().points[0]->y, 100.0);
 }
 
 TEST_F(WindowPick, ArmingTheCentrePickAndAnyButtonCompletesIt) {
@@ -169,9 +169,9 @@ TEST_F(WindowPick, ArmingTheCentrePickAndAnyButtonCompletesIt) {
 
     type(w->EditCR, u"30"_s);
     click(w->ButtonCircleAdd);
-    ASSERT_EQ(w->scene().Circles.size(), 1u);
-    EXPECT_EQ(w->scene().Circles[0]->m, -100.0);
-    EXPECT_EQ(w->scene().Circles[0]->n, -100.0);
+    ASSERT_EQ(w->scene().circles.size(), 1u);
+    EXPECT_EQ(w->scene().circles[0]->m, -100.0);
+    EXPECT_EQ(w->scene().circles[0]->n, -100.0);
 }
 
 // Both armed: a right press completes the centre and restores the arrow, though the point pick

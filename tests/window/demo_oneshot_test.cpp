@@ -23,7 +23,7 @@ double sourceRayDistance(int i) { return 450 * std::fabs(std::sin(std::atan(4.0 
 
 TEST(PointSource, ReportsPointThenCircleThenBothAnglesOfEveryRay) {
     StageFixture f;
-    PointSource(f.stage);
+    pointSource(f.stage);
     const auto& r = f.port.reports;
     ASSERT_EQ(r.size(), 2u + 15 * 2);
     EXPECT_EQ(r[0].title, QStringLiteral("Přidání bodu"));
@@ -46,8 +46,7 @@ TEST(PointSource, ReportsPointThenCircleThenBothAnglesOfEveryRay) {
         EXPECT_NEAR(b, in, 1e-3);
         EXPECT_EQ(r[at + 1].message, QStringLiteral("°"));
     }
-    ASSERT_EQ(f.scene.Lines.size(), 45u);
-    EXPECT_EQ(f.scene.CurrentVector, f.scene.Lines.back()->direction);
+    ASSERT_EQ(f.scene.lines.size(), 45u);
 }
 
 TEST(PointSource, FreshWindowListsBod0AndShowsExitAnglesOfLastRay) {
@@ -55,19 +54,19 @@ TEST(PointSource, FreshWindowListsBod0AndShowsExitAnglesOfLastRay) {
     w->show();
     click(w->Button3);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), 1u);
-    EXPECT_EQ(s.Points[0]->x, -450);
-    EXPECT_EQ(s.Points[0]->y, 0);
-    EXPECT_EQ(s.Points[0]->color, clRed);
+    ASSERT_EQ(s.points.size(), 1u);
+    EXPECT_EQ(s.points[0]->x, -450);
+    EXPECT_EQ(s.points[0]->y, 0);
+    EXPECT_EQ(s.points[0]->color, clRed);
     EXPECT_EQ(chooserItems(w), QStringList{QStringLiteral("bod0")});
-    ASSERT_EQ(s.Circles.size(), 1u);
-    EXPECT_EQ(s.Circles[0]->r, 200);
-    EXPECT_EQ(s.Lines.size(), 45u);
+    ASSERT_EQ(s.circles.size(), 1u);
+    EXPECT_EQ(s.circles[0]->r, 200);
+    EXPECT_EQ(s.lines.size(), 45u);
     const auto starts = rayStarts(s);
     ASSERT_EQ(starts.size(), 15u);
     for (std::size_t k = 0; k < starts.size(); ++k) {
         EXPECT_EQ(starts[k], 3 * k);
-        EXPECT_EQ(s.Lines[starts[k]]->direction->dy, 4.0 * (int(k) - 7));
+        EXPECT_EQ(s.lines[starts[k]]->direction->dy, 4.0 * (int(k) - 7));
     }
 
     double a = 0, b = 0;
@@ -88,9 +87,9 @@ TEST(PointSource, FreshWindowListsBod0AndShowsExitAnglesOfLastRay) {
 
 TEST(ParallelBeam, AfterPointSourceNamesBod1ToBod81AndReportsCircle1) {
     StageFixture f;
-    PointSource(f.stage);
+    pointSource(f.stage);
     const std::size_t before = f.port.reports.size();
-    ParallelBeam(f.stage);
+    parallelBeam(f.stage);
     const auto& r = f.port.reports;
     ASSERT_EQ(r.size(), before + 81 + 1 + 2 * 67);
     for (int k = 0; k < 81; ++k) {
@@ -108,12 +107,12 @@ TEST(ParallelBeam, AfterPointSourceTracesFromItsOwnPointsAndLeavesOuterRaysStrai
     click(w->Button3);
     click(w->Button5);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), 82u);
+    ASSERT_EQ(s.points.size(), 82u);
     EXPECT_EQ(chooserItems(w), pointNames(s));
-    EXPECT_EQ(s.Points.back()->name, QStringLiteral("bod81"));
-    ASSERT_EQ(s.Circles.size(), 2u);
-    EXPECT_EQ(s.Circles[1]->r, 100);
-    ASSERT_EQ(s.Lines.size(), 45u + 215u);
+    EXPECT_EQ(s.points.back()->name, QStringLiteral("bod81"));
+    ASSERT_EQ(s.circles.size(), 2u);
+    EXPECT_EQ(s.circles[1]->r, 100);
+    ASSERT_EQ(s.lines.size(), 45u + 215u);
 
     std::vector<std::size_t> starts;
     for (std::size_t i : rayStarts(s))
@@ -122,12 +121,12 @@ TEST(ParallelBeam, AfterPointSourceTracesFromItsOwnPointsAndLeavesOuterRaysStrai
     int straight = 0;
     for (std::size_t k = 0; k < 81; ++k) {
         SCOPED_TRACE(k);
-        const Line& ray = *s.Lines[starts[k]];
+        const Line& ray = *s.lines[starts[k]];
         EXPECT_EQ(pointIndex(s, ray.point), int(k) + 1);
         EXPECT_EQ(ray.point->x, -400);
         const double y = 3.0 * (int(k) - 40);
         EXPECT_EQ(ray.point->y, y);
-        const std::size_t next = k + 1 < 81 ? starts[k + 1] : s.Lines.size();
+        const std::size_t next = k + 1 < 81 ? starts[k + 1] : s.lines.size();
         const bool refracted = next - starts[k] == 3;
         EXPECT_EQ(refracted, std::fabs(y) <= 99) << "y " << y;
         if (!refracted) {
@@ -155,9 +154,9 @@ TEST_P(TwoLensesAt, TopPointStartsNoRayAndEveryRayMeetsBothCircles) {
     w->TrackBar1->setValue(p);
     click(w->Button4);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Circles.size(), 2u);
-    const Circle& a = *s.Circles[0];
-    const Circle& b = *s.Circles[1];
+    ASSERT_EQ(s.circles.size(), 2u);
+    const Circle& a = *s.circles[0];
+    const Circle& b = *s.circles[1];
     EXPECT_EQ(a.m, -200);
     EXPECT_EQ(a.n, 0);
     EXPECT_EQ(a.r, 200);
@@ -165,10 +164,10 @@ TEST_P(TwoLensesAt, TopPointStartsNoRayAndEveryRayMeetsBothCircles) {
     EXPECT_EQ(b.n, 0);
     EXPECT_EQ(b.r, 50);
 
-    ASSERT_EQ(s.Points.size(), 61u);
-    for (int i = 0; i < 61; ++i) EXPECT_EQ(s.Points[i]->y, 5.0 * (i - 30));
+    ASSERT_EQ(s.points.size(), 61u);
+    for (int i = 0; i < 61; ++i) EXPECT_EQ(s.points[i]->y, 5.0 * (i - 30));
     EXPECT_EQ(chooserItems(w), pointNames(s));
-    EXPECT_EQ(s.Points[60]->name, QStringLiteral("bod60"));
+    EXPECT_EQ(s.points[60]->name, QStringLiteral("bod60"));
     // The top point is drawn with its label...
     const Canvas& c = w->canvas();
     EXPECT_EQ(pixel(c, column(-450), row(150)), kRed);
@@ -179,14 +178,14 @@ TEST_P(TwoLensesAt, TopPointStartsNoRayAndEveryRayMeetsBothCircles) {
     // 60 rays from y = 145 down to -150; each meets A, then B (all 60 do at these positions).
     const auto starts = rayStarts(s);
     ASSERT_EQ(starts.size(), 60u);
-    ASSERT_EQ(s.Lines.size(), 60u * 5);
+    ASSERT_EQ(s.lines.size(), 60u * 5);
     for (std::size_t j = 0; j < 60; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(starts[j], 5 * j);
-        EXPECT_EQ(pointIndex(s, s.Lines[starts[j]]->point), 59 - int(j));
-        const Point& entryA = *s.Lines[starts[j] + 1]->point;
+        EXPECT_EQ(pointIndex(s, s.lines[starts[j]]->point), 59 - int(j));
+        const Point& entryA = *s.lines[starts[j] + 1]->point;
         EXPECT_NEAR(std::hypot(entryA.x - a.m, entryA.y - a.n), a.r, 1e-9);
-        const Point& entryB = *s.Lines[starts[j] + 3]->point;
+        const Point& entryB = *s.lines[starts[j] + 3]->point;
         EXPECT_NEAR(std::hypot(entryB.x - b.m, entryB.y - b.n), b.r, 1e-9);
         EXPECT_LT(entryA.x, entryB.x);
     }
@@ -211,7 +210,7 @@ class SameDemoTwice : public ::testing::TestWithParam<Demo> {};
 // The picture with the label cells of the scene's points blacked out: the labels are the one
 // thing that differs between two clicks of the same demonstration.
 QImage withoutLabels(QImage img, const Scene& scene) {
-    for (const auto& p : scene.Points)
+    for (const auto& p : scene.points)
         for (int y = row(int(p->y)) + 3; y < row(int(p->y)) + 22; ++y)
             for (int x = column(int(p->x)) + 3; x < column(int(p->x)) + 50; ++x)
                 if (img.rect().contains(x, y)) img.setPixel(x, y, 0);
@@ -224,23 +223,23 @@ TEST_P(SameDemoTwice, DrawsTheSamePictureAndKeepsBothSetsUnderNewNames) {
     w->show();
     click(w.form.get()->*d.button);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), d.points);
-    ASSERT_EQ(s.Circles.size(), d.circles);
-    ASSERT_EQ(s.Lines.size(), d.lines);
+    ASSERT_EQ(s.points.size(), d.points);
+    ASSERT_EQ(s.circles.size(), d.circles);
+    ASSERT_EQ(s.lines.size(), d.lines);
     const QImage first = w->canvas().image().copy();
     click(w.form.get()->*d.button);
-    ASSERT_EQ(s.Points.size(), 2 * d.points);
-    ASSERT_EQ(s.Circles.size(), 2 * d.circles);
-    ASSERT_EQ(s.Lines.size(), 2 * d.lines);
-    EXPECT_EQ(s.Points[d.points]->name, QStringLiteral("bod%1").arg(d.points));
+    ASSERT_EQ(s.points.size(), 2 * d.points);
+    ASSERT_EQ(s.circles.size(), 2 * d.circles);
+    ASSERT_EQ(s.lines.size(), 2 * d.lines);
+    EXPECT_EQ(s.points[d.points]->name, QStringLiteral("bod%1").arg(d.points));
     EXPECT_EQ(chooserItems(w), pointNames(s));
     for (std::size_t i = 0; i < d.points; ++i) {
-        EXPECT_EQ(s.Points[i]->x, s.Points[d.points + i]->x);
-        EXPECT_EQ(s.Points[i]->y, s.Points[d.points + i]->y);
+        EXPECT_EQ(s.points[i]->x, s.points[d.points + i]->x);
+        EXPECT_EQ(s.points[i]->y, s.points[d.points + i]->y);
     }
     // The second click's rays start at the second click's points.
     for (std::size_t i : rayStarts(s))
-        EXPECT_EQ(pointIndex(s, s.Lines[i]->point) >= int(d.points), i >= d.lines) << i;
+        EXPECT_EQ(pointIndex(s, s.lines[i]->point) >= int(d.points), i >= d.lines) << i;
 
     const QImage second = w->canvas().image().copy();
     EXPECT_NE(first, second);  // the labels differ

@@ -58,12 +58,12 @@ TEST_P(TraceWithDenserOutside, ReflectedRayStopsAtItsBoundaryAndSkipsTheRemainin
     const TraceCase tc = GetParam();
     StageFixture f;
     denserOutside(f.scene);
-    ResetCanvas(f.canvas);
-    Point& p = AddBod(f.stage, -300, tc.y, clRed);
-    const Circle& a = AddCircle(f.stage, 0, 0, 100);
-    const Circle& b = AddCircle(f.stage, 200, 100, 25);
-    EXPECT_EQ(TraceRay(f.stage, p, 100, 0, {&a, &b}), tc.end);
-    EXPECT_EQ(f.scene.Lines.size(), tc.lines);
+    resetCanvas(f.canvas);
+    Point& p = addPoint(f.stage, -300, tc.y, clRed);
+    const Circle& a = addCircle(f.stage, 0, 0, 100);
+    const Circle& b = addCircle(f.stage, 200, 100, 25);
+    EXPECT_EQ(traceRay(f.stage, p, 100, 0, {&a, &b}), tc.end);
+    EXPECT_EQ(f.scene.lines.size(), tc.lines);
     if (tc.end != RayEnd::AtBoundary) return;
     EXPECT_EQ(f.port.reports.back().title, QStringLiteral("Totální odraz"));
     const int entry = entryColumn(tc.y, tc.m, tc.n, tc.r);
@@ -120,21 +120,21 @@ TEST_P(DemoWithDenserOutside, TracesAllItsRaysWithoutErrorAndEndsReflectedOnesAt
     const Scene& s = w->scene();
     const auto starts = rayStarts(s);
     ASSERT_EQ(starts.size(), d.rays);
-    ASSERT_EQ(s.Lines.size(), d.lines);
+    ASSERT_EQ(s.lines.size(), d.lines);
     EXPECT_NE(w->StatusBar1->panelText(0), QStringLiteral("Chyba!"));
     EXPECT_EQ(w->StatusBar1->color(), clBtnFace);
 
     const Canvas& c = w->canvas();
     std::size_t reflected = 0;
     for (std::size_t j = 0; j < starts.size(); ++j) {
-        const Line& ray = *s.Lines[starts[j]];
+        const Line& ray = *s.lines[starts[j]];
         const double h = ray.point->y;
         SCOPED_TRACE(h);
-        const std::size_t next = j + 1 < starts.size() ? starts[j + 1] : s.Lines.size();
-        const Circle& first = *s.Circles.front();  // the first circle each ray meets
+        const std::size_t next = j + 1 < starts.size() ? starts[j + 1] : s.lines.size();
+        const Circle& first = *s.circles.front();  // the first circle each ray meets
         const bool meets = ray.direction->dy == 0 ? std::fabs(h) < first.r : true;
         const bool total = meets && ray.direction->dy == 0 && std::fabs(h) / first.r > kRatio;
-        if (s.Circles.size() == 2) {
+        if (s.circles.size() == 2) {
             EXPECT_EQ(next - starts[j], twoLensLines(h, d.trackBar));
         } else if (ray.direction->dy == 0) {
             EXPECT_EQ(next - starts[j], meets && !total ? 3u : 1u);
@@ -199,10 +199,10 @@ TEST(SweepWithDenserOutside, RunsToItsEndListingReflectedHeightsWithoutACrossing
     EXPECT_EQ(memoLines(w).size(), 82);
     EXPECT_EQ(memoLines(w).back(), QStringLiteral("odraz")) << "the last height, -164, is reflected";
     EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Totální odraz"));
-    EXPECT_EQ(w->scene().Lines.size(), 82u + 2 * (82 - 15));
+    EXPECT_EQ(w->scene().lines.size(), 82u + 2 * (82 - 15));
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
-    EXPECT_FALSE(w->sweep().Enabled);
-    EXPECT_EQ(w->sweep().Tag, 0);
+    EXPECT_FALSE(w->sweep().running);
+    EXPECT_EQ(w->sweep().step, 0);
 }
 
 }  // namespace

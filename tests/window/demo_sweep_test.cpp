@@ -53,10 +53,10 @@ void expectStatus(const Window& w, double t) {
     EXPECT_NEAR(shown, t, 1e-6) << message.toStdString();
 }
 
-TEST(SweepTick, FirstTickReportsPointCircleAnglesThenReadingLaterTicksAddNoCircle) {
+TEST(sweepTick, FirstTickReportsPointCircleAnglesThenReadingLaterTicksAddNoCircle) {
     StageFixture f;
-    SweepTimer timer{true, 0};
-    SweepTick(f.stage, timer);
+    SweepProgress timer{true, 0};
+    sweepTick(f.stage, timer);
     const auto& r = f.port.reports;
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].message, QStringLiteral("Bod byl přidán jako bod0."));
@@ -69,24 +69,24 @@ TEST(SweepTick, FirstTickReportsPointCircleAnglesThenReadingLaterTicksAddNoCircl
     EXPECT_NEAR(b, incidenceDeg(160, kSweepRadius), 1e-3);
     EXPECT_EQ(r[4].title, QStringLiteral("info"));
     EXPECT_EQ(f.port.readout, QStringList{QStringLiteral("73.8")});
-    EXPECT_EQ(timer.Tag, 1);
-    EXPECT_TRUE(timer.Enabled);
-    ASSERT_EQ(f.scene.Circles.size(), 1u);
-    EXPECT_EQ(f.scene.Circles[0]->r, kSweepRadius);
+    EXPECT_EQ(timer.step, 1);
+    EXPECT_TRUE(timer.running);
+    ASSERT_EQ(f.scene.circles.size(), 1u);
+    EXPECT_EQ(f.scene.circles[0]->r, kSweepRadius);
 
-    SweepTick(f.stage, timer);
+    sweepTick(f.stage, timer);
     EXPECT_EQ(r.size(), 5u + 4u);
     EXPECT_EQ(r[5].message, QStringLiteral("Bod byl přidán jako bod1."));
-    EXPECT_EQ(f.scene.Circles.size(), 1u);
-    EXPECT_EQ(f.scene.Points[1]->y, 156);
-    EXPECT_EQ(timer.Tag, 2);
+    EXPECT_EQ(f.scene.circles.size(), 1u);
+    EXPECT_EQ(f.scene.points[1]->y, 156);
+    EXPECT_EQ(timer.step, 2);
 }
 
 TEST(Sweep, FullSweepOnFreshProgram) {
     Window w;
     w->show();
     click(w->Button7);
-    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->sweep().running);
     EXPECT_TRUE(w->Timer1->isActive());
     EXPECT_TRUE(memoLines(w).isEmpty());
 
@@ -101,21 +101,21 @@ TEST(Sweep, FullSweepOnFreshProgram) {
         }
     });
     EXPECT_EQ(ticks, 82);
-    EXPECT_FALSE(w->sweep().Enabled);
+    EXPECT_FALSE(w->sweep().running);
     EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_EQ(w->sweep().Tag, 0);
+    EXPECT_EQ(w->sweep().step, 0);
 
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), 82u);
+    ASSERT_EQ(s.points.size(), 82u);
     for (int k = 0; k < 82; ++k) {
-        EXPECT_EQ(s.Points[k]->name, QStringLiteral("bod%1").arg(k));
-        EXPECT_EQ(s.Points[k]->x, -300);
-        EXPECT_EQ(s.Points[k]->y, heightOf(k));
+        EXPECT_EQ(s.points[k]->name, QStringLiteral("bod%1").arg(k));
+        EXPECT_EQ(s.points[k]->x, -300);
+        EXPECT_EQ(s.points[k]->y, heightOf(k));
     }
     EXPECT_EQ(chooserItems(w), pointNames(s));
-    ASSERT_EQ(s.Circles.size(), 1u);
-    EXPECT_EQ(s.Circles[0]->r, kSweepRadius);
-    EXPECT_EQ(s.Lines.size(), 246u);
+    ASSERT_EQ(s.circles.size(), 1u);
+    EXPECT_EQ(s.circles[0]->r, kSweepRadius);
+    EXPECT_EQ(s.lines.size(), 246u);
 
     const QStringList memo = memoLines(w);
     ASSERT_EQ(memo.size(), 82);
@@ -135,8 +135,8 @@ TEST(Sweep, ReadingsFollowTheLocaleSeparator) {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     StageFixture f;
-    SweepTimer timer{true, 0};
-    for (int k = 0; k <= 40; ++k) SweepTick(f.stage, timer);
+    SweepProgress timer{true, 0};
+    for (int k = 0; k <= 40; ++k) sweepTick(f.stage, timer);
     ASSERT_EQ(f.port.readout.size(), 41);
     EXPECT_EQ(f.port.readout[0], QStringLiteral("73,8"));
     EXPECT_EQ(f.port.readout[39], QStringLiteral("99,76"));
@@ -151,28 +151,28 @@ TEST(Sweep, PauseClearsMemoAndResumeGoesOnAtItsHeightWithoutNewCircle) {
     for (int k = 0; k < 10; ++k) w->Timer1Timer();
     EXPECT_EQ(memoLines(w).size(), 10);
     click(w->Button7);
-    EXPECT_FALSE(w->sweep().Enabled);
+    EXPECT_FALSE(w->sweep().running);
     EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_EQ(w->sweep().Tag, 10);
+    EXPECT_EQ(w->sweep().step, 10);
     EXPECT_TRUE(memoLines(w).isEmpty());
 
     click(w->Button7);
-    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->sweep().running);
     EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_EQ(w->sweep().Tag, 10);
+    EXPECT_EQ(w->sweep().step, 10);
     EXPECT_TRUE(memoLines(w).isEmpty());
     w->Timer1Timer();
-    EXPECT_EQ(w->scene().Points.back()->y, heightOf(10));
-    EXPECT_EQ(w->scene().Circles.size(), 1u);
+    EXPECT_EQ(w->scene().points.back()->y, heightOf(10));
+    EXPECT_EQ(w->scene().circles.size(), 1u);
     const QStringList first = memoLines(w);
     ASSERT_EQ(first.size(), 1);
     expectMemoLine(first[0], expectedCrossing(heightOf(10), kSweepRadius));
 
     EXPECT_EQ(runSweep(w), 71);
     EXPECT_EQ(memoLines(w).size(), 72);
-    EXPECT_EQ(w->scene().Points.size(), 82u);
-    EXPECT_EQ(w->scene().Circles.size(), 1u);
-    EXPECT_EQ(w->sweep().Tag, 0);
+    EXPECT_EQ(w->scene().points.size(), 82u);
+    EXPECT_EQ(w->scene().circles.size(), 1u);
+    EXPECT_EQ(w->sweep().step, 0);
 }
 
 TEST(Sweep, PressedTwiceBeforeAnyTickIsIdleAgain) {
@@ -180,10 +180,10 @@ TEST(Sweep, PressedTwiceBeforeAnyTickIsIdleAgain) {
     w->show();
     click(w->Button7);
     click(w->Button7);
-    EXPECT_FALSE(w->sweep().Enabled);
+    EXPECT_FALSE(w->sweep().running);
     EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_EQ(w->sweep().Tag, 0);
-    EXPECT_TRUE(w->scene().Points.empty());
+    EXPECT_EQ(w->sweep().step, 0);
+    EXPECT_TRUE(w->scene().points.empty());
 }
 
 TEST(Sweep, SecondSweepAfterFinishedOneAddsAnotherCircleAndNamesGoOn) {
@@ -194,20 +194,20 @@ TEST(Sweep, SecondSweepAfterFinishedOneAddsAnotherCircleAndNamesGoOn) {
     const QStringList firstMemo = memoLines(w);
     click(w->Button7);
     EXPECT_TRUE(memoLines(w).isEmpty());
-    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->sweep().running);
     w->Timer1Timer();
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Circles.size(), 2u);
-    EXPECT_EQ(s.Circles[1]->r, kSweepRadius);
-    EXPECT_EQ(s.Points.back()->name, QStringLiteral("bod82"));
-    EXPECT_EQ(s.Points.back()->y, 160);
+    ASSERT_EQ(s.circles.size(), 2u);
+    EXPECT_EQ(s.circles[1]->r, kSweepRadius);
+    EXPECT_EQ(s.points.back()->name, QStringLiteral("bod82"));
+    EXPECT_EQ(s.points.back()->y, 160);
     EXPECT_EQ(runSweep(w), 81);
     EXPECT_EQ(memoLines(w), firstMemo);
-    EXPECT_EQ(s.Points.size(), 164u);
-    EXPECT_EQ(s.Points.back()->name, QStringLiteral("bod163"));
+    EXPECT_EQ(s.points.size(), 164u);
+    EXPECT_EQ(s.points.back()->name, QStringLiteral("bod163"));
     EXPECT_EQ(chooserItems(w), pointNames(s));
-    EXPECT_EQ(s.Circles.size(), 2u);
-    EXPECT_EQ(s.Lines.size(), 2u * 246);
+    EXPECT_EQ(s.circles.size(), 2u);
+    EXPECT_EQ(s.lines.size(), 2u * 246);
 }
 
 struct MidSweepDemo {
@@ -229,11 +229,11 @@ TEST_P(DemoMidSweep, RemainingTicksUseItsLastCircleAndMeasureFromItsCentre) {
     click(w->Button7);
     for (int k = 0; k < 10; ++k) w->Timer1Timer();
     click(w.form.get()->*d.button);
-    const std::size_t circles = w->scene().Circles.size();
-    EXPECT_EQ(w->scene().Circles.back()->m, d.centre);
-    EXPECT_EQ(w->scene().Circles.back()->r, d.radius);
-    EXPECT_TRUE(w->sweep().Enabled);
-    EXPECT_EQ(w->sweep().Tag, 10);
+    const std::size_t circles = w->scene().circles.size();
+    EXPECT_EQ(w->scene().circles.back()->m, d.centre);
+    EXPECT_EQ(w->scene().circles.back()->r, d.radius);
+    EXPECT_TRUE(w->sweep().running);
+    EXPECT_EQ(w->sweep().step, 10);
 
     const int ticks = runSweep(w, [&](int k) {
         SCOPED_TRACE(k);
@@ -251,8 +251,8 @@ TEST_P(DemoMidSweep, RemainingTicksUseItsLastCircleAndMeasureFromItsCentre) {
     });
     EXPECT_EQ(ticks, 72);
     EXPECT_EQ(memoLines(w).size(), 82);  // the demonstration does not clear the memo
-    EXPECT_EQ(w->scene().Circles.size(), circles);
-    EXPECT_EQ(w->sweep().Tag, 0);
+    EXPECT_EQ(w->scene().circles.size(), circles);
+    EXPECT_EQ(w->sweep().step, 0);
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
 }
 

@@ -12,8 +12,8 @@ namespace lumera::test {
 
 int runSweep(Window& w, const std::function<void(int)>& afterTick, int maxTicks) {
     int ticks = 0;
-    while (w->sweep().Enabled && ticks < maxTicks) {
-        const int k = w->sweep().Tag;
+    while (w->sweep().running && ticks < maxTicks) {
+        const int k = w->sweep().step;
         w->Timer1Timer();
         ++ticks;
         if (afterTick) afterTick(k);
@@ -35,22 +35,22 @@ QStringList chooserItems(const Window& w) {
 
 QStringList pointNames(const Scene& scene) {
     QStringList names;
-    for (const auto& p : scene.Points) names << p->name;
+    for (const auto& p : scene.points) names << p->name;
     return names;
 }
 
 int pointIndex(const Scene& scene, const Point* p) {
-    for (std::size_t i = 0; i < scene.Points.size(); ++i)
-        if (scene.Points[i].get() == p) return int(i);
+    for (std::size_t i = 0; i < scene.points.size(); ++i)
+        if (scene.points[i].get() == p) return int(i);
     return -1;
 }
 
 std::vector<std::size_t> rayStarts(const Scene& scene) {
     std::unordered_map<const Point*, int> isPoint;
-    for (const auto& p : scene.Points) isPoint[p.get()] = 1;
+    for (const auto& p : scene.points) isPoint[p.get()] = 1;
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < scene.Lines.size(); ++i)
-        if (isPoint.count(scene.Lines[i]->point)) starts.push_back(i);
+    for (std::size_t i = 0; i < scene.lines.size(); ++i)
+        if (isPoint.count(scene.lines[i]->point)) starts.push_back(i);
     return starts;
 }
 

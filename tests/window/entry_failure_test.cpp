@@ -13,14 +13,13 @@ struct FailureRow {
     const char* name;
     int points;          // entered first
     bool select;         // point 0 chosen in ComboBoxBody
-    bool priorLine;      // a line entered first, so that CurrentVector refers to something
+    bool priorLine;      // a line entered first
     void (*prepare)(Form&);
     void (*act)(Form&);
     const char16_t* title = nullptr;  // nullptr: no report at all
     const char16_t* message = nullptr;
     Box box = Box::None;
     const char16_t* boxText = nullptr;  // the text the conversion error names
-    bool clearsCurrentVector = false;
 };
 
 void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
@@ -82,9 +81,9 @@ const FailureRow kFailures[] = {
     {"LineNoPointSelectedLetters", 1, false, false, PREP(direction(f, u"a", u"b")), addLine,
      kChyba, u"Vyberte bod, kterým má přímka procházet."},
     {"LineZeroDirection", 1, true, true, PREP(direction(f, u"0", u"0")), addLine, kChyba, kZero,
-     Box::None, nullptr, true},
+     Box::None},
     {"LineZeroDirectionSigned", 1, true, true, PREP(direction(f, u"-0", u"0.0")), addLine, kChyba,
-     kZero, Box::None, nullptr, true},
+     kZero, Box::None},
     {"LineDirectionYLetters", 1, true, false, PREP(direction(f, u"3", u"abc")), addLine, kChyba,
      kNumbers},
     {"LineDirectionXLetters", 1, true, false, PREP(direction(f, u"abc", u"3")), addLine, kChyba,
@@ -93,7 +92,7 @@ const FailureRow kFailures[] = {
      kNumbers},
     {"RefractNoPointSelected", 1, false, false, PREP(direction(f, u"1", u"1")), refract, nullptr},
     {"RefractZeroDirection", 1, true, true, PREP(direction(f, u"0", u"0")), refract, kChyba,
-     kZero, Box::None, nullptr, true},
+     kZero, Box::None},
     {"RefractDirectionYLetters", 1, true, false, PREP(direction(f, u"3", u"abc")), refract,
      nullptr, nullptr, Box::Conversion, u"abc"},
     {"RefractDirectionXLetters", 1, true, false, PREP(direction(f, u"x1", u"3")), refract, nullptr,
@@ -115,7 +114,6 @@ TEST_P(WindowEntryFailure, IsReportedAndChangesNothing) {
     if (row.priorLine) {
         prepareLine(f, u"5"_s, u"5"_s, 0);
         click(f.ButtonLineAdd);
-        ASSERT_NE(w->scene().CurrentVector, nullptr);
     }
     if (row.select) {
         showTab(f, 1);
@@ -128,9 +126,8 @@ TEST_P(WindowEntryFailure, IsReportedAndChangesNothing) {
     }
 
     const Scene& s = w->scene();
-    const std::size_t points = s.Points.size(), lines = s.Lines.size(), circles = s.Circles.size();
+    const std::size_t points = s.points.size(), lines = s.lines.size(), circles = s.circles.size();
     const int items = f.ComboBoxBody->count();
-    const Vector* current = s.CurrentVector;
     const QImage canvas = w->canvas().image();
     const StatusState before = status(f);
     const std::size_t tones = w.rec.tone->tones.size();
@@ -157,18 +154,17 @@ TEST_P(WindowEntryFailure, IsReportedAndChangesNothing) {
             EXPECT_EQ(w.rec.errors->messages, QStringList{EOverflow().message()});
             break;
     }
-    EXPECT_EQ(s.Points.size(), points);
-    EXPECT_EQ(s.Lines.size(), lines);
-    EXPECT_EQ(s.Circles.size(), circles);
+    EXPECT_EQ(s.points.size(), points);
+    EXPECT_EQ(s.lines.size(), lines);
+    EXPECT_EQ(s.circles.size(), circles);
     EXPECT_EQ(f.ComboBoxBody->count(), items);
-    EXPECT_EQ(s.CurrentVector, row.clearsCurrentVector ? nullptr : current);
     EXPECT_EQ(differingPixels(w->canvas().image(), canvas), 0);
 
     // The program goes on: a point can be entered afterwards and gets the next name.
     enterPoint(f, u"1"_s, u"2"_s);
-    ASSERT_EQ(s.Points.size(), points + 1);
-    EXPECT_EQ(s.Points.back()->name, u"bod"_s + QString::number(points));
-    EXPECT_EQ(f.ComboBoxBody->itemText(f.ComboBoxBody->count() - 1), s.Points.back()->name);
+    ASSERT_EQ(s.points.size(), points + 1);
+    EXPECT_EQ(s.points.back()->name, u"bod"_s + QString::number(points));
+    EXPECT_EQ(f.ComboBoxBody->itemText(f.ComboBoxBody->count() - 1), s.points.back()->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowEntryFailure, ::testing::ValuesIn(kFailures),

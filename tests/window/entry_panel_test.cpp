@@ -13,8 +13,8 @@ using WindowEntry = PanelWindow;
 TEST_F(WindowEntry, FirstPointIsBod0InTheDefaultYellow) {
     enterPoint(*w.form, u"10"_s, u"-20"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), 1u);
-    const Point& p = *s.Points[0];
+    ASSERT_EQ(s.points.size(), 1u);
+    const Point& p = *s.points[0];
     EXPECT_EQ(p.name, u"bod0"_s);
     EXPECT_EQ(p.x, 10.0);
     EXPECT_EQ(p.y, -20.0);
@@ -26,7 +26,7 @@ TEST_F(WindowEntry, FirstPointIsBod0InTheDefaultYellow) {
                                             clBtnFace}));
     EXPECT_EQ(pixel(w->canvas(), 519, 380), drawn(clYellow));
     Canvas expected = freshCanvas();
-    DrawBod(expected, p);
+    drawPoint(expected, p);
     EXPECT_EQ(differingPixels(w->canvas().image(), expected.image()), 0);
 }
 
@@ -36,8 +36,8 @@ TEST_F(WindowEntry, PointTakesTheColourChosenInTheColourBox) {
     const TColor chosen = w->selectedColor();
     ASSERT_NE(chosen, clYellow);
     enterPoint(*w.form, u"-100"_s, u"50"_s);
-    ASSERT_EQ(w->scene().Points.size(), 1u);
-    EXPECT_EQ(w->scene().Points[0]->color, chosen);
+    ASSERT_EQ(w->scene().points.size(), 1u);
+    EXPECT_EQ(w->scene().points[0]->color, chosen);
     EXPECT_EQ(pixel(w->canvas(), 409, 310), drawn(chosen));
     EXPECT_EQ(pixel(w->canvas(), 410, 310), drawn(chosen));
 }
@@ -64,20 +64,20 @@ TEST_P(WindowEntryAfterDemonstration, NamesAndNumbersContinueTheirCount) {
     const Demonstration& d = GetParam();
     click(w.form.get()->*d.button);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), std::size_t(d.points));
-    ASSERT_EQ(s.Circles.size(), std::size_t(d.circles));
+    ASSERT_EQ(s.points.size(), std::size_t(d.points));
+    ASSERT_EQ(s.circles.size(), std::size_t(d.circles));
     if (d.lines >= 0) {
-        ASSERT_EQ(s.Lines.size(), std::size_t(d.lines));
+        ASSERT_EQ(s.lines.size(), std::size_t(d.lines));
     }
-    const std::size_t lines = s.Lines.size();
+    const std::size_t lines = s.lines.size();
 
     enterPoint(*w.form, u"1"_s, u"1"_s);
     const QString name = u"bod"_s + QString::number(d.points);
-    EXPECT_EQ(s.Points.back()->name, name);
+    EXPECT_EQ(s.points.back()->name, name);
     EXPECT_EQ(w->StatusBar1->panelText(1), u"Bod byl přidán jako "_s + name + u"."_s);
     ASSERT_EQ(w->ComboBoxBody->count(), d.points + 1);
     for (int i = 0; i <= d.points; ++i)
-        EXPECT_EQ(w->ComboBoxBody->itemText(i), s.Points[std::size_t(i)]->name) << i;
+        EXPECT_EQ(w->ComboBoxBody->itemText(i), s.points[std::size_t(i)]->name) << i;
 
     enterCircle(*w.form, u"300"_s, u"200"_s, u"30"_s);
     EXPECT_EQ(w->StatusBar1->panelText(1),
@@ -85,8 +85,8 @@ TEST_P(WindowEntryAfterDemonstration, NamesAndNumbersContinueTheirCount) {
 
     prepareLine(*w.form, u"1"_s, u"2"_s, d.points);
     click(w->ButtonLineAdd);
-    ASSERT_EQ(s.Lines.size(), lines + 1);
-    EXPECT_EQ(s.Lines.back()->point, s.Points.back().get());
+    ASSERT_EQ(s.lines.size(), lines + 1);
+    EXPECT_EQ(s.lines.back()->point, s.points.back().get());
     EXPECT_EQ(w->StatusBar1->panelText(1),
               u"Přímka byla přidána jako číslo "_s + QString::number(lines));
 }
@@ -98,21 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Demonstrations, WindowEntryAfterDemonstration,
 TEST_F(WindowEntry, CirclesAreNumberedFromZeroAndARefusalUsesNoNumber) {
     enterCircle(*w.form, u"-100"_s, u"50"_s, u"40"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Circles.size(), 1u);
-    EXPECT_EQ(s.Circles[0]->m, -100.0);
-    EXPECT_EQ(s.Circles[0]->n, 50.0);
-    EXPECT_EQ(s.Circles[0]->r, 40.0);
+    ASSERT_EQ(s.circles.size(), 1u);
+    EXPECT_EQ(s.circles[0]->m, -100.0);
+    EXPECT_EQ(s.circles[0]->n, 50.0);
+    EXPECT_EQ(s.circles[0]->r, 40.0);
     EXPECT_EQ(status(*w.form), (StatusState{u"Přidání kružnice"_s,
                                             u"Kružnice byla přidána jako číslo 0."_s, clBtnFace}));
     Canvas expected = freshCanvas();
-    DrawCircle(expected, *s.Circles[0], bsVertical);
+    drawCircle(expected, *s.circles[0], bsVertical);
     EXPECT_EQ(differingPixels(w->canvas().image(), expected.image()), 0);
 
     enterCircle(*w.form, u"abc"_s, u"0"_s, u"10"_s);
-    ASSERT_EQ(s.Circles.size(), 1u);
+    ASSERT_EQ(s.circles.size(), 1u);
     enterCircle(*w.form, u"200"_s, u"-50"_s, u"25.5"_s);
-    ASSERT_EQ(s.Circles.size(), 2u);
-    EXPECT_EQ(s.Circles[1]->r, 25.5);
+    ASSERT_EQ(s.circles.size(), 2u);
+    EXPECT_EQ(s.circles[1]->r, 25.5);
     EXPECT_EQ(w->StatusBar1->panelText(1), u"Kružnice byla přidána jako číslo 1."_s);
 }
 
@@ -123,12 +123,11 @@ TEST_F(WindowEntry, FirstLineIsNumberZeroAndItsMessageHasNoFullStop) {
     prepareLine(*w.form, u"80"_s, u"-60"_s, 1);
     click(w->ButtonLineAdd);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Lines.size(), 1u);
-    const Line& l = *s.Lines[0];
-    EXPECT_EQ(l.point, s.Points[1].get());
+    ASSERT_EQ(s.lines.size(), 1u);
+    const Line& l = *s.lines[0];
+    EXPECT_EQ(l.point, s.points[1].get());
     EXPECT_EQ(l.direction->dx, 80.0);
     EXPECT_EQ(l.direction->dy, -60.0);
-    EXPECT_EQ(s.CurrentVector, l.direction);
     EXPECT_EQ(status(*w.form), (StatusState{u"Přidání přímky"_s,
                                             u"Přímka byla přidána jako číslo 0"_s, clBtnFace}));
     // The direction is drawn at its own length from the point, in the point's colour.
@@ -168,10 +167,8 @@ TEST_P(WindowDirection, IsCheckedBeforeTheLineIsAdded) {
     const DirectionRow& row = GetParam();
     enterPoint(*w.form, u"0"_s, u"100"_s);
     prepareLine(*w.form, u"7"_s, u"7"_s, 0);
-    click(w->ButtonLineAdd);  // CurrentVector refers to this line's direction now
+    click(w->ButtonLineAdd);
     const Scene& s = w->scene();
-    const Vector* earlier = s.CurrentVector;
-    ASSERT_NE(earlier, nullptr);
     const StatusState before = status(*w.form);
 
     prepareLine(*w.form, QString::fromUtf16(row.dx), QString::fromUtf16(row.dy), 0);
@@ -179,12 +176,11 @@ TEST_P(WindowDirection, IsCheckedBeforeTheLineIsAdded) {
 
     switch (row.outcome) {
         case Outcome::Added: {
-            ASSERT_EQ(s.Lines.size(), 2u);
-            const Line& l = *s.Lines[1];
-            EXPECT_EQ(l.point, s.Points[0].get());
+            ASSERT_EQ(s.lines.size(), 2u);
+            const Line& l = *s.lines[1];
+            EXPECT_EQ(l.point, s.points[0].get());
             EXPECT_EQ(l.direction->dx, row.ex);
             EXPECT_EQ(l.direction->dy, row.ey);
-            EXPECT_EQ(s.CurrentVector, l.direction);
             if (row.refract) {
                 EXPECT_EQ(status(*w.form), before);
             } else {
@@ -194,14 +190,12 @@ TEST_P(WindowDirection, IsCheckedBeforeTheLineIsAdded) {
             break;
         }
         case Outcome::Zero:
-            EXPECT_EQ(s.Lines.size(), 1u);
-            EXPECT_EQ(s.CurrentVector, nullptr);
+            EXPECT_EQ(s.lines.size(), 1u);
             EXPECT_EQ(status(*w.form), (StatusState{u"Chyba!"_s,
                                                     u"Zadejte nenulový směrový vektor."_s, clRed}));
             break;
         case Outcome::NotANumber:
-            EXPECT_EQ(s.Lines.size(), 1u);
-            EXPECT_EQ(s.CurrentVector, earlier);
+            EXPECT_EQ(s.lines.size(), 1u);
             if (row.refract) {
                 EXPECT_EQ(status(*w.form), before);
                 EXPECT_EQ(w.rec.errors->messages.size(), 1u);

@@ -209,12 +209,12 @@ TEST_P(WindowIndexDemonstration, RunsToItsEndWithTheIndicesSwapped) {
     click(w.form.get()->*GetParam().button);
     EXPECT_TRUE(w.rec.errors->messages.empty()) << w.rec.errors->messages.join(u" | "_s).toStdString();
     const Scene& s = w->scene();
-    EXPECT_EQ(s.Points.size(), GetParam().points);
+    EXPECT_EQ(s.points.size(), GetParam().points);
     // The rays started from the scene's points (refracted pieces start at their own points).
     std::set<const Point*> points;
-    for (const auto& p : s.Points) points.insert(p.get());
+    for (const auto& p : s.points) points.insert(p.get());
     std::size_t started = 0;
-    for (const auto& l : s.Lines) started += points.count(l->point);
+    for (const auto& l : s.lines) started += points.count(l->point);
     EXPECT_EQ(started, GetParam().rays);
     EXPECT_TRUE(w.rec.tone->tones.empty());
 }

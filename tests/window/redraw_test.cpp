@@ -41,9 +41,9 @@ TEST_P(WindowRedraw, CommandPaintsEveryObjectOfItsListsOnly) {
     const RedrawRow& row = GetParam();
     enterScene(*w.form, row.points, row.circles, row.lines);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), std::size_t(row.points));
-    ASSERT_EQ(s.Circles.size(), std::size_t(row.circles));
-    ASSERT_EQ(s.Lines.size(), std::size_t(row.lines));
+    ASSERT_EQ(s.points.size(), std::size_t(row.points));
+    ASSERT_EQ(s.circles.size(), std::size_t(row.circles));
+    ASSERT_EQ(s.lines.size(), std::size_t(row.lines));
     const Drawn d = row.drawn;
     const bool drawsSomething = d.points || d.circles || d.lines;
     if (drawsSomething) {
@@ -60,9 +60,9 @@ TEST_P(WindowRedraw, CommandPaintsEveryObjectOfItsListsOnly) {
     const QImage expected = drawsSomething ? picture(s, d) : before;
     EXPECT_EQ(differingPixels(w->canvas().image(), expected), 0);
     EXPECT_EQ(status(*w.form), shown);
-    EXPECT_EQ(s.Points.size(), std::size_t(row.points));
-    EXPECT_EQ(s.Circles.size(), std::size_t(row.circles));
-    EXPECT_EQ(s.Lines.size(), std::size_t(row.lines));
+    EXPECT_EQ(s.points.size(), std::size_t(row.points));
+    EXPECT_EQ(s.circles.size(), std::size_t(row.circles));
+    EXPECT_EQ(s.lines.size(), std::size_t(row.lines));
     EXPECT_TRUE(w.rec.errors->messages.empty());
 }
 
@@ -83,12 +83,12 @@ TEST_F(WindowRedrawOrder, ResetThenAllPaintsPointsCirclesLinesInThatOrder) {
     prepareLine(*w.form, u"10"_s, u"3"_s, 1);  // through the circle
     click(w->ButtonLineAdd);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Lines.size(), 1u);
+    ASSERT_EQ(s.lines.size(), 1u);
 
     choose(w->Resetpltna1);
     EXPECT_EQ(differingPixels(w->canvas().image(), freshCanvas().image()), 0);
-    EXPECT_EQ(s.Points.size(), 2u);
-    EXPECT_EQ(s.Circles.size(), 1u);
+    EXPECT_EQ(s.points.size(), 2u);
+    EXPECT_EQ(s.circles.size(), 1u);
     choose(w->Ve1);
     const QImage& shown = w->canvas().image();
     EXPECT_EQ(differingPixels(shown, picture(s, kAll)), 0);
@@ -132,7 +132,7 @@ TEST_F(WindowRedrawOrder, AxesAreDrawnOverThePicture) {
         }
     EXPECT_GT(axisPixels, 1018 + 720 - 1);
     EXPECT_EQ(wrongPixels, 0);
-    EXPECT_EQ(w->scene().Lines.size(), 45u);
+    EXPECT_EQ(w->scene().lines.size(), 45u);
 }
 
 }  // namespace

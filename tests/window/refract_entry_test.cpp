@@ -25,14 +25,13 @@ TEST_F(WindowRefract, WithoutACircleTheLineIsAddedAndDrawnOnly) {
     const StatusState before = status(*w.form);
     refract(u"100"_s, u"0"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Lines.size(), 1u);
-    EXPECT_EQ(s.Lines[0]->point, s.Points[0].get());
-    EXPECT_EQ(s.CurrentVector, s.Lines[0]->direction);
+    ASSERT_EQ(s.lines.size(), 1u);
+    EXPECT_EQ(s.lines[0]->point, s.points[0].get());
     EXPECT_EQ(status(*w.form), before);
     EXPECT_TRUE(w.rec.errors->messages.empty());
     Canvas expected = freshCanvas();
-    DrawBod(expected, *s.Points[0]);
-    DrawVector(expected, *s.Lines[0]->direction, *s.Points[0]);
+    drawPoint(expected, *s.points[0]);
+    drawVector(expected, *s.lines[0]->direction, *s.points[0]);
     EXPECT_EQ(differingPixels(w->canvas().image(), expected.image()), 0);
 }
 
@@ -41,11 +40,10 @@ TEST_F(WindowRefract, OnlyTheFirstCircleRefracts) {
     enterCircle(*w.form, u"250"_s, u"0"_s, u"60"_s);  // in the outgoing ray's way
     refract(u"100"_s, u"0"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Lines.size(), 3u);  // the new line, the inner ray, the outgoing ray
-    EXPECT_EQ(s.Lines[0]->point, s.Points[0].get());
-    EXPECT_NEAR(distance(*s.Lines[1]->point, *s.Circles[0]), 100.0, 1e-9);
-    EXPECT_NEAR(distance(*s.Lines[2]->point, *s.Circles[0]), 100.0, 1e-9);
-    EXPECT_EQ(s.CurrentVector, s.Lines[2]->direction);
+    ASSERT_EQ(s.lines.size(), 3u);  // the new line, the inner ray, the outgoing ray
+    EXPECT_EQ(s.lines[0]->point, s.points[0].get());
+    EXPECT_NEAR(distance(*s.lines[1]->point, *s.circles[0]), 100.0, 1e-9);
+    EXPECT_NEAR(distance(*s.lines[2]->point, *s.circles[0]), 100.0, 1e-9);
     EXPECT_TRUE(w->StatusBar1->panelText(0).startsWith(u"alfa: "_s))
         << w->StatusBar1->panelText(0).toStdString();
     EXPECT_TRUE(w.rec.errors->messages.empty());
@@ -57,7 +55,7 @@ TEST_F(WindowRefract, ARayMissingTheFirstCircleIsNotTakenThroughTheNext) {
     const StatusState before = status(*w.form);
     refract(u"100"_s, u"0"_s);
     const Scene& s = w->scene();
-    EXPECT_EQ(s.Lines.size(), 1u);
+    EXPECT_EQ(s.lines.size(), 1u);
     EXPECT_EQ(status(*w.form), before);
     EXPECT_TRUE(w.rec.errors->messages.empty());
 }
@@ -66,21 +64,21 @@ TEST_F(WindowRefract, EachPressAppendsAndLeavesEarlierLinesAsTheyWere) {
     enterCircle(*w.form, u"0"_s, u"0"_s, u"100"_s);
     refract(u"100"_s, u"0"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Lines.size(), 3u);
+    ASSERT_EQ(s.lines.size(), 3u);
     std::vector<std::tuple<const Line*, const Point*, double, double>> earlier;
-    for (const auto& l : s.Lines)
+    for (const auto& l : s.lines)
         earlier.emplace_back(l.get(), l->point, l->direction->dx, l->direction->dy);
     refract(u"100"_s, u"-10"_s);
-    ASSERT_EQ(s.Lines.size(), 6u);
+    ASSERT_EQ(s.lines.size(), 6u);
     for (std::size_t i = 0; i < earlier.size(); ++i) {
         const auto& [line, point, dx, dy] = earlier[i];
-        EXPECT_EQ(s.Lines[i].get(), line) << i;
-        EXPECT_EQ(s.Lines[i]->point, point) << i;
-        EXPECT_EQ(s.Lines[i]->direction->dx, dx) << i;
-        EXPECT_EQ(s.Lines[i]->direction->dy, dy) << i;
+        EXPECT_EQ(s.lines[i].get(), line) << i;
+        EXPECT_EQ(s.lines[i]->point, point) << i;
+        EXPECT_EQ(s.lines[i]->direction->dx, dx) << i;
+        EXPECT_EQ(s.lines[i]->direction->dy, dy) << i;
     }
-    EXPECT_EQ(s.Lines[3]->point, s.Points[0].get());
-    EXPECT_EQ(s.Lines[3]->direction->dy, -10.0);
+    EXPECT_EQ(s.lines[3]->point, s.points[0].get());
+    EXPECT_EQ(s.lines[3]->direction->dy, -10.0);
 }
 
 // A vertical direction through a circle cannot be refracted: the error box shows the error,
@@ -89,10 +87,10 @@ TEST_F(WindowRefract, VerticalDirectionThroughACircleGoesToTheErrorBox) {
     enterCircle(*w.form, u"-400"_s, u"200"_s, u"50"_s);
     refract(u"0"_s, u"5"_s);
     EXPECT_EQ(w.rec.errors->messages.size(), 1u);
-    EXPECT_EQ(w->scene().Lines.size(), 1u);
+    EXPECT_EQ(w->scene().lines.size(), 1u);
     // The window goes on.
     enterPoint(*w.form, u"5"_s, u"5"_s);
-    EXPECT_EQ(w->scene().Points.size(), 2u);
+    EXPECT_EQ(w->scene().points.size(), 2u);
 }
 
 using WindowLineTab = PanelWindow;

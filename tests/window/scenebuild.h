@@ -32,13 +32,13 @@ inline QImage picture(const Scene& s, Drawn what) {
     Canvas c = freshCanvas();
     const auto count = [&](std::size_t n) { return std::min(n, what.upTo); };
     if (what.points)
-        for (std::size_t i = 0; i < count(s.Points.size()); ++i) DrawBod(c, *s.Points[i]);
+        for (std::size_t i = 0; i < count(s.points.size()); ++i) drawPoint(c, *s.points[i]);
     if (what.circles)
-        for (std::size_t i = 0; i < count(s.Circles.size()); ++i)
-            DrawCircle(c, *s.Circles[i], s.HatchStyle);
+        for (std::size_t i = 0; i < count(s.circles.size()); ++i)
+            drawCircle(c, *s.circles[i], s.hatch);
     if (what.lines)
-        for (std::size_t i = 0; i < count(s.Lines.size()); ++i)
-            DrawLine(c, *s.Lines[i], s.FullLines);
+        for (std::size_t i = 0; i < count(s.lines.size()); ++i)
+            drawLine(c, *s.lines[i], s.fullLines);
     return c.image();
 }
 

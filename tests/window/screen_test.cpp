@@ -154,7 +154,7 @@ TEST_F(WindowOnScreen, EveryPartOfTheClientCanBeScrolledIntoView) {
 TEST_F(WindowOnScreen, ButtonAtTheTopRightIsClickedOnceInView) {
     ASSERT_TRUE(reveal(w->Button4, w->Button4->rect()));
     clickThroughWindow(w->Button4);
-    EXPECT_EQ(w->scene().Circles.size(), 2u) << "the two lenses were not drawn";
+    EXPECT_EQ(w->scene().circles.size(), 2u) << "the two lenses were not drawn";
     EXPECT_TRUE(w->StatusBar1->panelText(0).startsWith(u"alfa: "_s));
 }
 
@@ -170,7 +170,7 @@ TEST_F(WindowOnScreen, TabScrollsTheFocusedControlIntoView) {
     const QRect shown(w->Button4->mapTo(viewport(), QPoint(0, 0)), w->Button4->size());
     EXPECT_TRUE(viewport()->rect().contains(shown));
     QTest::keyClick(w->Button4, Qt::Key_Space);
-    EXPECT_EQ(w->scene().Circles.size(), 2u);
+    EXPECT_EQ(w->scene().circles.size(), 2u);
 }
 
 }  // namespace

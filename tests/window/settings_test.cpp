@@ -15,7 +15,7 @@ TEST_F(WindowLineMode, SwitchShowsOnlyInTheNextDrawing) {
     Drawn lines{false, false, true};
 
     choose(w->Cel1);
-    EXPECT_TRUE(s.FullLines);
+    EXPECT_TRUE(s.fullLines);
     EXPECT_TRUE(w->Cel1->isChecked());
     EXPECT_FALSE(w->Polo1->isChecked());
     EXPECT_EQ(differingPixels(w->canvas().image(), freshCanvas().image()), 0);
@@ -25,7 +25,7 @@ TEST_F(WindowLineMode, SwitchShowsOnlyInTheNextDrawing) {
 
     // Back to half lines: the whole lines drawn stay until the canvas is repainted.
     choose(w->Polo1);
-    EXPECT_FALSE(s.FullLines);
+    EXPECT_FALSE(s.fullLines);
     EXPECT_TRUE(w->Polo1->isChecked());
     EXPECT_FALSE(w->Cel1->isChecked());
     EXPECT_EQ(differingPixels(w->canvas().image(), whole), 0);
@@ -83,17 +83,17 @@ TEST_P(WindowHatch, ChoiceMovesTheMarkAndHatchesTheNextCircle) {
     }
     enterCircle(*w.form, u"-250"_s, u"100"_s, u"60"_s);
     Canvas expected = freshCanvas();
-    DrawCircle(expected, *w->scene().Circles[0], earlier);
+    drawCircle(expected, *w->scene().circles[0], earlier);
     ASSERT_EQ(differingPixels(w->canvas().image(), expected.image()), 0);
 
     choose(item);
-    EXPECT_EQ(w->scene().HatchStyle, row.style);
+    EXPECT_EQ(w->scene().hatch, row.style);
     for (QAction* a : group()) EXPECT_EQ(a->isChecked(), a == item) << a->text().toStdString();
     EXPECT_EQ(differingPixels(w->canvas().image(), expected.image()), 0) << "redrawn at once";
 
     enterCircle(*w.form, u"250"_s, u"-100"_s, u"60"_s);
-    ASSERT_EQ(w->scene().Circles.size(), 2u);
-    DrawCircle(expected, *w->scene().Circles[1], row.style);
+    ASSERT_EQ(w->scene().circles.size(), 2u);
+    drawCircle(expected, *w->scene().circles[1], row.style);
     EXPECT_EQ(differingPixels(w->canvas().image(), expected.image()), 0);
     EXPECT_TRUE(w.rec.errors->messages.empty());
 }
@@ -135,8 +135,8 @@ TEST_P(WindowRechoose, CheckedItemChosenAgainLeavesNoneCheckedAndTheValue) {
         row.lineGroup ? std::vector<QAction*>{w->Cel1, w->Polo1}
                       : std::vector<QAction*>{w->Svisl1, w->Vodorovn1, w->Diagonln1, w->dn1};
     for (QAction* a : group) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
-    EXPECT_EQ(w->scene().FullLines, row.fullLines);
-    EXPECT_EQ(w->scene().HatchStyle, row.style);
+    EXPECT_EQ(w->scene().fullLines, row.fullLines);
+    EXPECT_EQ(w->scene().hatch, row.style);
     EXPECT_EQ(differingPixels(w->canvas().image(), before), 0);
     // The other group keeps its mark.
     const std::vector<QAction*> other =
@@ -145,8 +145,8 @@ TEST_P(WindowRechoose, CheckedItemChosenAgainLeavesNoneCheckedAndTheValue) {
     // Chosen once more, the item is checked again, alone.
     choose(item);
     for (QAction* a : group) EXPECT_EQ(a->isChecked(), a == item) << a->text().toStdString();
-    EXPECT_EQ(w->scene().FullLines, row.fullLines);
-    EXPECT_EQ(w->scene().HatchStyle, row.style);
+    EXPECT_EQ(w->scene().fullLines, row.fullLines);
+    EXPECT_EQ(w->scene().hatch, row.style);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, WindowRechoose, ::testing::ValuesIn(kRechooses),

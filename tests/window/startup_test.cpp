@@ -25,7 +25,7 @@ TEST(Startup, WindowStartsReadyWithEmptyScene) {
     EXPECT_TRUE(w.rec.tone->tones.empty());
     EXPECT_EQ(w->scene().n1, 1.0);
     EXPECT_EQ(w->scene().n2, 1.33167);
-    EXPECT_TRUE(w->scene().Points.empty());
+    EXPECT_TRUE(w->scene().points.empty());
     EXPECT_EQ(pixel(w->canvas(), 100, 100), 0u);
     EXPECT_EQ(pixel(w->canvas(), 100, 360), drawn(clBtnFace));
 }
@@ -34,20 +34,19 @@ TEST(Startup, DemonstrationButtonRunsThroughRealClick) {
     Window w;
     w->show();
     click(w->Button3);
-    EXPECT_EQ(w->scene().Points.size(), 1u);
-    EXPECT_EQ(w->scene().Lines.size(), 45u);
+    EXPECT_EQ(w->scene().points.size(), 1u);
+    EXPECT_EQ(w->scene().lines.size(), 45u);
 }
 
 using WindowStart = ShownWindow;
 
 TEST_F(WindowStart, SceneAndSettingsHoldTheirDefaults) {
     const Scene& s = w->scene();
-    EXPECT_TRUE(s.Points.empty());
-    EXPECT_TRUE(s.Lines.empty());
-    EXPECT_TRUE(s.Circles.empty());
-    EXPECT_EQ(s.CurrentVector, nullptr);
-    EXPECT_EQ(s.HatchStyle, bsVertical);
-    EXPECT_FALSE(s.FullLines);
+    EXPECT_TRUE(s.points.empty());
+    EXPECT_TRUE(s.lines.empty());
+    EXPECT_TRUE(s.circles.empty());
+    EXPECT_EQ(s.hatch, bsVertical);
+    EXPECT_FALSE(s.fullLines);
     EXPECT_EQ(s.n1, 1.0);
     EXPECT_EQ(s.n2, 1.33167);
     EXPECT_TRUE(w.rec.tone->tones.empty());
@@ -86,7 +85,7 @@ TEST_F(WindowStart, StatusLineHasThreePanels) {
 TEST_F(WindowStart, TimerAndTrackBarAreSetUp) {
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(w->Timer1->interval(), 50);
-    EXPECT_FALSE(w->sweep().Enabled);
+    EXPECT_FALSE(w->sweep().running);
     EXPECT_EQ(w->TrackBar1->minimum(), 0);
     EXPECT_EQ(w->TrackBar1->maximum(), 150);
     EXPECT_EQ(w->TrackBar1->tickInterval(), 20);
@@ -154,23 +153,25 @@ TEST_F(WindowStart, TabKeyVisitsTheControlsInOrder) {
     EXPECT_TRUE(w->Memo1->toPlainText().isEmpty()) << "the memo took the Tab as text";
 }
 
-// ShowStatus: the exact title "Chyba!" sounds the tone and turns the bar red.
+// An error report sounds the tone and turns the bar red; a hint restores the colour.
 TEST_F(WindowStart, TwoErrorReportsSoundTwoTonesAndAHintRestoresTheColour) {
-    w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("první"));
-    w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("druhá"));
+    w->showReport(Report::error(QStringLiteral("první")));
+    w->showReport(Report::error(QStringLiteral("druhá")));
     EXPECT_EQ(w.rec.tone->tones, (std::vector<std::pair<int, int>>{{400, 100}, {400, 100}}));
     EXPECT_EQ(status(*w.form), (StatusState{u"Chyba!"_s, u"druhá"_s, clRed}));
-    w->ShowStatus(QStringLiteral("Rada"), QStringLiteral("tip"));
+    w->showReport(Report::hint(QStringLiteral("tip")));
     EXPECT_EQ(w.rec.tone->tones.size(), 2u);
     EXPECT_EQ(status(*w.form), (StatusState{u"Rada"_s, u"tip"_s, clBtnFace}));
 }
 
-TEST_F(WindowStart, TitlesCloseToTheErrorTitleAreNoErrorReports) {
-    const char* const titles[] = {"chyba!", "Chyba! ", " Chyba!", "Chyba", "CHYBA!", "Chyba!!"};
+// The tone and the red bar follow the report's severity, never its words: a report that is no
+// error is plain whatever its title, "Chyba!" itself included.
+TEST_F(WindowStart, OnlyErrorReportsSoundAndTurnTheBarRed) {
+    const char* const titles[] = {"Chyba!", "chyba!", "Chyba! ", " Chyba!", "CHYBA!", "Chyba!!"};
     for (const char* title : titles) {
-        w->ShowStatus(QStringLiteral("Chyba!"), QStringLiteral("x"));
+        w->showReport(Report::error(QStringLiteral("x")));
         const std::size_t tones = w.rec.tone->tones.size();
-        w->ShowStatus(QString::fromUtf8(title), QStringLiteral("y"));
+        w->showReport(Report::info(QString::fromUtf8(title), QStringLiteral("y")));
         EXPECT_EQ(w.rec.tone->tones.size(), tones) << '"' << title << '"';
         EXPECT_EQ(status(*w.form), (StatusState{QString::fromUtf8(title), u"y"_s, clBtnFace}))
             << '"' << title << '"';
@@ -178,13 +179,13 @@ TEST_F(WindowStart, TitlesCloseToTheErrorTitleAreNoErrorReports) {
 }
 
 TEST_F(WindowStart, EmptyMessageClearsPanelOneAndPanelTwoStaysEmpty) {
-    w->ShowStatus(QStringLiteral("Rada"), QStringLiteral("něco"));
+    w->showReport(Report::hint(QStringLiteral("něco")));
     EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("něco"));
-    w->ShowStatus(QStringLiteral("info"), QString());
+    w->showReport(Report::info(QStringLiteral("info"), QString()));
     EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("info"));
     EXPECT_EQ(w->StatusBar1->panelText(1), QString());
-    w->ShowStatus(QStringLiteral("Chyba!"), QString(600, QLatin1Char('m')));
-    w->ShowStatus(QString(), QString());
+    w->showReport(Report::error(QString(600, QLatin1Char('m'))));
+    w->showReport(Report::info(QString(), QString()));
     EXPECT_EQ(w->StatusBar1->panelText(0), QString());
     EXPECT_EQ(w->StatusBar1->panelText(2), QString());
     // A demonstration's many reports leave panel 2 alone too.

@@ -375,9 +375,9 @@ TEST(SaveImageDuringSweep, TakesThePictureOfThatMomentAndTheSweepGoesOn) {
     const QImage atCommand = f.canvas().image().copy();
 
     choose(f.saveImageAction);
-    EXPECT_TRUE(f.sweep().Enabled);
+    EXPECT_TRUE(f.sweep().running);
     EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_EQ(f.sweep().Tag, 11);
+    EXPECT_EQ(f.sweep().step, 11);
     EXPECT_EQ(f.Memo1->toPlainText().split(u'\n').size(), 11);
     QImage saved;
     ASSERT_TRUE(saved.load(path, "PNG"));
@@ -433,7 +433,7 @@ TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
     click(w->Button5);
     const QImage canvas = w->canvas().image();
     const auto files = filesUnder(dir.path());
-    const std::size_t points = w->scene().Points.size();
+    const std::size_t points = w->scene().points.size();
     w.rec.saveDialog->answers = {path};
 
     if (c.diskFull) {
@@ -459,7 +459,7 @@ TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
     EXPECT_EQ(filesUnder(dir.path()), files);
     EXPECT_EQ(differingPixels(w->canvas().image(), canvas), 0);
-    EXPECT_EQ(w->scene().Points.size(), points);
+    EXPECT_EQ(w->scene().points.size(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveImageFailure, ::testing::ValuesIn(kSaveFailures),
@@ -480,9 +480,9 @@ TEST_F(CopyImage, PutsTheCanvasOnTheClipboardAlsoDuringTheSweep) {
     EXPECT_NE(differingPixels(copied, freshCanvas().image()), 0);
     EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek zkopírován"_s,
                                             u"Obrázek plátna je ve schránce."_s, clBtnFace}));
-    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->sweep().running);
     EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_EQ(w->sweep().Tag, 10);
+    EXPECT_EQ(w->sweep().step, 10);
     EXPECT_EQ(memoLines(w).size(), 10);
     w->Timer1Timer();
     EXPECT_EQ(memoLines(w).size(), 11);
@@ -508,7 +508,7 @@ TEST_F(CopyImage, ShortcutsLeaveCtrlCToTheReadout) {
 
     QTest::keyClick(w->Memo1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(w.rec.saveDialog->asked.size(), 1u);
-    EXPECT_TRUE(w->sweep().Enabled);
+    EXPECT_TRUE(w->sweep().running);
 }
 
 // ---- The entry panel -------------------------------------------------------------------------
@@ -542,10 +542,10 @@ TEST_F(EntryPanelItem, ShowsThePanelForEntryAndHidesItAgain) {
 
     enterPoint(*w.form, u"10"_s, u"-20"_s);
     const Scene& s = w->scene();
-    ASSERT_EQ(s.Points.size(), 1u);
-    EXPECT_EQ(s.Points[0]->name, u"bod0"_s);
-    EXPECT_EQ(s.Points[0]->x, 10.0);
-    EXPECT_EQ(s.Points[0]->y, -20.0);
+    ASSERT_EQ(s.points.size(), 1u);
+    EXPECT_EQ(s.points[0]->name, u"bod0"_s);
+    EXPECT_EQ(s.points[0]->x, 10.0);
+    EXPECT_EQ(s.points[0]->y, -20.0);
     EXPECT_EQ(chooserItems(w), QStringList{u"bod0"_s});
     EXPECT_EQ(pixel(w->canvas(), column(10), row(-20)), drawn(clYellow));
 
@@ -560,7 +560,7 @@ TEST_F(EntryPanelItem, ShowsThePanelForEntryAndHidesItAgain) {
             EXPECT_FALSE(ownEnabled(c));
         }
     }
-    EXPECT_EQ(s.Points.size(), 1u);
+    EXPECT_EQ(s.points.size(), 1u);
 }
 
 struct PickCase {

@@ -77,7 +77,7 @@ TEST(QtTranslation, MissingFileInstallsNothingAndTheWindowStartsAsEver) {
     w->show();
     EXPECT_EQ(status(*w.form), (StatusState{u"Ready"_s, QString(), clBtnFace}));
     click(w->Button3);
-    EXPECT_EQ(w->scene().Lines.size(), 45u);
+    EXPECT_EQ(w->scene().lines.size(), 45u);
     EXPECT_TRUE(w->StatusBar1->panelText(0).startsWith(u"alfa: "_s));
 }
 

@@ -115,7 +115,7 @@ inline long long differingPixels(const QImage& a, const QImage& b) {
 // A canvas as the window's starts: black with the axes.
 inline Canvas freshCanvas() {
     Canvas c(1018, 720);
-    ResetCanvas(c);
+    resetCanvas(c);
     return c;
 }
 

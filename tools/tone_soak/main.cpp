@@ -183,7 +183,7 @@ public:
     void beep() {
         QElapsedTimer call;
         call.start();
-        tone_->Beep(kToneHz, kToneMs);
+        tone_->beep(kToneHz, kToneMs);
         const double ms = msSince(call);
         if (beeps_ == 0)
             firstCallMs_ = ms;
