@@ -78,6 +78,10 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
 
+    curve_->setObjectName(u"curveSeries"_s);
+    focus_->setObjectName(u"focusSeries"_s);
+    heightAxis_->setObjectName(u"heightAxis"_s);
+    crossingAxis_->setObjectName(u"crossingAxis"_s);
     curve_->setName(u"průsečíky paprsků s osou"_s);
     curve_->setPointsVisible(true);
     curve_->setPen(QPen(QColor(0xB0, 0x20, 0x20), 2));
@@ -143,7 +147,5 @@ void AberrationPlot::present(const AberrationCurve& curve, std::optional<double>
 }
 
 QImage AberrationPlot::image() const { return view_->grab().toImage(); }
-
-QString AberrationPlot::note() const { return note_->text(); }
 
 }  // namespace lumera

@@ -37,13 +37,6 @@ public:
     // The plot as drawn, without the window's line and button under it.
     QImage image() const;
 
-    const QLineSeries* curveSeries() const { return curve_; }
-    const QLineSeries* focusSeries() const { return focus_; }
-    const QValueAxis* heightAxis() const { return heightAxis_; }
-    const QValueAxis* crossingAxis() const { return crossingAxis_; }
-    // The line under the plot: the hint or the count of readings left out.
-    QString note() const;
-
 Q_SIGNALS:
     // "Uložit PNG…" was pressed.
     void saveRequested();

@@ -1,8 +1,7 @@
 #include "app/canvasview.h"
 
-#include "app/accessibility.h"
-
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -24,6 +23,25 @@ QString counted(std::size_t n, const NounForms& forms) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromUtf16(noun);
 }
 
+// A canvas whose description is the view's sentence (a description set on the widget takes its
+// place).
+class CanvasInterface : public QAccessibleWidget {
+public:
+    explicit CanvasInterface(CanvasView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return static_cast<const CanvasView*>(widget())->description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* canvasInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(CanvasView::staticMetaObject.className()))
+        if (auto* view = qobject_cast<CanvasView*>(object)) return new CanvasInterface(view);
+    return nullptr;
+}
+
 }  // namespace
 
 QString describeScene(const SceneCounts& counts) {
@@ -37,13 +55,33 @@ QString describeScene(const SceneCounts& counts) {
     return QStringLiteral("Scéna na plátně obsahuje ") + list + QLatin1Char('.');
 }
 
-CanvasView::CanvasView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
-    installAccessibleInterfaces();
+CanvasView::CanvasView(QSize size, QWidget* parent)
+    : QWidget(parent), canvas_(size.width(), size.height()) {
+    QAccessible::installFactory(&canvasInterface);
+    resize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    announcer_.set(0, description());
+    (void)announcer_.takeChanged();  // the empty scene is what a reader first finds
     canvas_.onDirty = [this] { scheduleRepaint(); };
 }
 
-// One repaint for everything a handler draws: the request is posted once, and the changed
+void CanvasView::setSceneCounts(const SceneCounts& counts) {
+    counts_ = counts;
+    announcer_.set(0, description());
+    if (announcePending_) return;
+    announcePending_ = true;
+    QMetaObject::invokeMethod(this, &CanvasView::announceDescription, Qt::QueuedConnection);
+}
+
+// Screen readers keep the description they were given until told it changed.
+void CanvasView::announceDescription() {
+    announcePending_ = false;
+    if (announcer_.takeChanged().empty()) return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// One repaint for everything a command draws: the request is posted once, and the changed
 // rectangle is taken when it runs.
 void CanvasView::scheduleRepaint() {
     if (repaintPending_) return;
@@ -56,12 +94,6 @@ void CanvasView::scheduleRepaint() {
             for (const QWidget* w : coveredBy_)
                 if (w->isVisible()) dirty -= w->geometry();
             if (!dirty.isEmpty()) update(dirty);
-            // Screen readers keep the description they were given until told it changed.
-            if (const SceneCounts now = sceneCounts(); now != described_) {
-                described_ = now;
-                QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-                sendAccessibleEvent(changed);
-            }
         },
         Qt::QueuedConnection);
 }
@@ -83,11 +115,6 @@ void CanvasView::paintEvent(QPaintEvent* event) {
 void CanvasView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     Q_EMIT mouseDown(event->button(), event->modifiers(), p.x(), p.y());
-}
-
-void CanvasView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    Q_EMIT mouseMove(event->modifiers(), p.x(), p.y());
 }
 
 }  // namespace lumera

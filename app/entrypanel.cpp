@@ -1,23 +1,19 @@
-// The object entry panel (hidden and disabled as the window starts) and the mouse on the canvas.
-
-#include "app/mainwindow.h"
+#include "app/entrypanel.h"
 
 #include "app/canvasview.h"
-#include "demos/demos.h"
-#include "scene/drawing.h"
-#include "platform/errors.h"
-#include "scene/mapping.h"
-#include "platform/numtext.h"
 #include "app/pointnames.h"
-#include "demos/tracing.h"
+#include "app/scenemodel.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "scene/mapping.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <utility>
 
@@ -25,60 +21,53 @@ namespace lumera {
 
 namespace {
 
-// A control's own enabled state, which the picks use as their record, whatever its parents'.
-bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
-
-// The panel's three tabs, in order.
-enum Tab { kPointTab, kLineTab, kCircleTab };
-
 struct LabelRow {
-    Tab tab;
+    int tab;
     const char* objectName;
-    const char16_t* text;
+    const char* text;
     QRect geometry;
 };
 
 const LabelRow kLabels[] = {
-    {kPointTab, "Label1", u"x:", {48, 24, 10, 12}},
-    {kPointTab, "Label2", u"y:", {48, 51, 10, 12}},
-    {kPointTab, "Label3", u"barva:", {27, 79, 32, 12}},
-    {kLineTab, "Label10", u"směr:", {10, 24, 27, 13}},
-    {kLineTab, "Label4", u"x:", {48, 24, 10, 13}},
-    {kLineTab, "Label5", u"y:", {48, 51, 10, 13}},
-    {kLineTab, "Label6", u"bodem č.:", {10, 79, 48, 13}},
-    {kCircleTab, "Label11", u"střed:", {5, 24, 29, 13}},
-    {kCircleTab, "Label7", u"m:", {46, 24, 12, 13}},
-    {kCircleTab, "Label8", u"n:", {48, 49, 10, 13}},
-    {kCircleTab, "Label9", u"r:", {49, 79, 8, 13}},
-};
-
-// The edit boxes and buttons of each tab, in their keyboard order.
-struct FieldRow {
-    Tab tab;
-    QLineEdit* MainWindow::*member;
-    const char* objectName;
-    QRect geometry;
-};
-
-struct ButtonRow {
-    Tab tab;
-    QPushButton* MainWindow::*member;
-    const char* objectName;
-    const char16_t* caption;
-    QRect geometry;
-    void (MainWindow::*handler)();
+    {0, "Label1", QT_TRANSLATE_NOOP("lumera::EntryPanel", "x:"), {48, 24, 10, 12}},
+    {0, "Label2", QT_TRANSLATE_NOOP("lumera::EntryPanel", "y:"), {48, 51, 10, 12}},
+    {0, "Label3", QT_TRANSLATE_NOOP("lumera::EntryPanel", "barva:"), {27, 79, 32, 12}},
+    {1, "Label10", QT_TRANSLATE_NOOP("lumera::EntryPanel", "směr:"), {10, 24, 27, 13}},
+    {1, "Label4", QT_TRANSLATE_NOOP("lumera::EntryPanel", "x:"), {48, 24, 10, 13}},
+    {1, "Label5", QT_TRANSLATE_NOOP("lumera::EntryPanel", "y:"), {48, 51, 10, 13}},
+    {1, "Label6", QT_TRANSLATE_NOOP("lumera::EntryPanel", "bodem č.:"), {10, 79, 48, 13}},
+    {2, "Label11", QT_TRANSLATE_NOOP("lumera::EntryPanel", "střed:"), {5, 24, 29, 13}},
+    {2, "Label7", QT_TRANSLATE_NOOP("lumera::EntryPanel", "m:"), {46, 24, 12, 13}},
+    {2, "Label8", QT_TRANSLATE_NOOP("lumera::EntryPanel", "n:"), {48, 49, 10, 13}},
+    {2, "Label9", QT_TRANSLATE_NOOP("lumera::EntryPanel", "r:"), {49, 79, 8, 13}},
 };
 
 // The colour box's list: the standard, extended and a few system colours.
-const std::pair<TColor, const char16_t*> kColorList[] = {
-    {clBlack, u"Černá"},         {clMaroon, u"Kaštanová"},     {clGreen, u"Zelená"},
-    {clOlive, u"Olivová"},       {clNavy, u"Námořnická"},      {clPurple, u"Purpurová"},
-    {clTeal, u"Modrozelená"},    {clGray, u"Šedá"},            {clSilver, u"Stříbrná"},
-    {clRed, u"Červená"},         {clLime, u"Limetková"},       {clYellow, u"Žlutá"},
-    {clBlue, u"Modrá"},          {clFuchsia, u"Fuchsiová"},    {clAqua, u"Azurová"},
-    {clWhite, u"Bílá"},          {clMoneyGreen, u"Mátová"},    {clSkyBlue, u"Nebeská modř"},
-    {clCream, u"Krémová"},       {clMedGray, u"Středně šedá"}, {clBtnFace, u"Barva tlačítka"},
-    {clWindow, u"Barva okna"},   {clWindowText, u"Text okna"}, {clHighlight, u"Zvýraznění"},
+const std::pair<TColor, const char*> kColorList[] = {
+    {clBlack, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Černá")},
+    {clMaroon, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Kaštanová")},
+    {clGreen, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Zelená")},
+    {clOlive, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Olivová")},
+    {clNavy, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Námořnická")},
+    {clPurple, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Purpurová")},
+    {clTeal, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Modrozelená")},
+    {clGray, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Šedá")},
+    {clSilver, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Stříbrná")},
+    {clRed, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Červená")},
+    {clLime, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Limetková")},
+    {clYellow, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Žlutá")},
+    {clBlue, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Modrá")},
+    {clFuchsia, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Fuchsiová")},
+    {clAqua, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Azurová")},
+    {clWhite, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Bílá")},
+    {clMoneyGreen, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Mátová")},
+    {clSkyBlue, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Nebeská modř")},
+    {clCream, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Krémová")},
+    {clMedGray, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Středně šedá")},
+    {clBtnFace, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Barva tlačítka")},
+    {clWindow, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Barva okna")},
+    {clWindowText, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Text okna")},
+    {clHighlight, QT_TRANSLATE_NOOP("lumera::EntryPanel", "Zvýraznění")},
 };
 
 QIcon swatch(TColor c) {
@@ -92,208 +81,230 @@ template <typename W>
 W* place(W* w, const char* objectName, const QRect& geometry) {
     w->setObjectName(QLatin1String(objectName));
     w->setGeometry(geometry);
-    w->setEnabled(false);
     return w;
 }
 
 }  // namespace
 
-void MainWindow::createEntryPanel() {
+EntryPanel::EntryPanel(SceneModel& model, Reporter& reporter, const ErrorBox& errorBox,
+                       CanvasView& canvas, QWidget* parent)
+    : QTabWidget(parent), model_(model), reporter_(reporter), errorBox_(errorBox), canvas_(canvas) {
+    setObjectName(QStringLiteral("PageControl1"));
+    createControls();
+    connect(&model_, &SceneModel::pointAdded, pointNames_, &PointNames::append);
+    connect(&canvas_, &CanvasView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                runCommand(errorBox_, [&] { onCanvasPressed(button, x, y); });
+            });
+    updateControls();
+}
+
+EntryPanel::~EntryPanel() = default;
+
+void EntryPanel::createControls() {
     QWidget* tabs[3];
     const char* tabNames[] = {"TabSheet1", "TabSheet2", "TabSheet3"};
-    const char16_t* tabCaptions[] = {u"Bod", u"Přímka", u"Kružnice"};
+    const QString tabCaptions[] = {tr("Bod"), tr("Přímka"), tr("Kružnice")};
     for (int i = 0; i < 3; ++i) {
         tabs[i] = new QWidget;
         tabs[i]->setObjectName(QLatin1String(tabNames[i]));
-        entryPanel_->addTab(tabs[i], QString::fromUtf16(tabCaptions[i]));
+        addTab(tabs[i], tabCaptions[i]);
     }
-    entryPanel_->setCurrentIndex(kCircleTab);
+    setCurrentIndex(kCircleTab);
 
     for (const LabelRow& row : kLabels)
-        place(new QLabel(QString::fromUtf16(row.text), tabs[row.tab]), row.objectName, row.geometry);
+        place(new QLabel(tr(row.text), tabs[row.tab]), row.objectName, row.geometry);
 
-    const FieldRow fields[] = {
-        {kPointTab, &MainWindow::pointXEdit_, "EditBX", {64, 16, 89, 20}},
-        {kPointTab, &MainWindow::pointYEdit_, "EditBY", {64, 43, 89, 20}},
-        {kLineTab, &MainWindow::directionXEdit_, "EditVX", {64, 16, 89, 21}},
-        {kLineTab, &MainWindow::directionYEdit_, "EditVY", {64, 43, 89, 21}},
-        {kCircleTab, &MainWindow::centreXEdit_, "EditCM", {64, 16, 89, 21}},
-        {kCircleTab, &MainWindow::centreYEdit_, "EditCN", {64, 43, 89, 21}},
-        {kCircleTab, &MainWindow::radiusEdit_, "EditCR", {64, 70, 89, 21}},
+    const auto field = [&](Tab tab, const char* objectName, const QRect& geometry) {
+        return place(new QLineEdit(tabs[tab]), objectName, geometry);
     };
-    for (const FieldRow& row : fields)
-        this->*row.member = place(new QLineEdit(tabs[row.tab]), row.objectName, row.geometry);
+    pointXEdit_ = field(kPointTab, "EditBX", {64, 16, 89, 20});
+    pointYEdit_ = field(kPointTab, "EditBY", {64, 43, 89, 20});
+    directionXEdit_ = field(kLineTab, "EditVX", {64, 16, 89, 21});
+    directionYEdit_ = field(kLineTab, "EditVY", {64, 43, 89, 21});
+    centreXEdit_ = field(kCircleTab, "EditCM", {64, 16, 89, 21});
+    centreYEdit_ = field(kCircleTab, "EditCN", {64, 43, 89, 21});
+    radiusEdit_ = field(kCircleTab, "EditCR", {64, 70, 89, 21});
 
     pointColorBox_ = place(new QComboBox(tabs[kPointTab]), "ColorBox1", {64, 70, 89, 22});
     for (const auto& [color, name] : kColorList)
-        pointColorBox_->addItem(swatch(color), QString::fromUtf16(name), QVariant::fromValue(color));
+        pointColorBox_->addItem(swatch(color), tr(name), QVariant::fromValue(color));
     pointColorBox_->setCurrentIndex(pointColorBox_->findData(QVariant::fromValue(clYellow)));
 
     linePointBox_ = place(new QComboBox(tabs[kLineTab]), "ComboBoxBody", {64, 70, 89, 21});
     pointNames_ = new PointNames(linePointBox_);
     linePointBox_->setModel(pointNames_);
-    linePointBox_->setPlaceholderText(QStringLiteral("zvolte bod"));
+    linePointBox_->setPlaceholderText(tr("zvolte bod"));
 
-    const ButtonRow buttons[] = {
-        {kPointTab, &MainWindow::pointPickButton_, "ButtonBodCursor", u"zadat kurzorem",
-         {64, 97, 89, 24}, &MainWindow::onPointPickArmed},
-        {kPointTab, &MainWindow::addPointButton_, "ButtonBodAdd", u"Přidej bod", {32, 129, 121, 24},
-         &MainWindow::onAddPoint},
-        {kLineTab, &MainWindow::addLineButton_, "ButtonLineAdd", u"Přidej přímku",
-         {32, 129, 121, 25}, &MainWindow::onAddLine},
-        {kLineTab, &MainWindow::addAndRefractButton_, "Button2", u"lomit", {40, 104, 105, 17},
-         &MainWindow::onAddAndRefractLine},
-        {kCircleTab, &MainWindow::centrePickButton_, "ButtonCircleCursor", u"zadat kurzorem",
-         {64, 96, 89, 25}, &MainWindow::onCentrePickArmed},
-        {kCircleTab, &MainWindow::addCircleButton_, "ButtonCircleAdd", u"Přidej kružnici",
-         {32, 129, 121, 25}, &MainWindow::onAddCircle},
+    const auto button = [&](Tab tab, const char* objectName, const QString& caption,
+                            const QRect& geometry, auto command) {
+        auto* b = place(new QPushButton(caption, tabs[tab]), objectName, geometry);
+        connect(b, &QPushButton::clicked, this, guarded(errorBox_, command));
+        return b;
     };
-    for (const ButtonRow& row : buttons) {
-        auto* b = place(new QPushButton(QString::fromUtf16(row.caption), tabs[row.tab]),
-                        row.objectName, row.geometry);
-        bind(b, &QPushButton::clicked, row.handler);
-        this->*row.member = b;
-    }
-    bind(entryPanel_, &QTabWidget::currentChanged, &MainWindow::onEntryTabChanged);
+    pointPickButton_ = button(kPointTab, "ButtonBodCursor", tr("zadat kurzorem"), {64, 97, 89, 24},
+                              [this] { arm(Pick::Point); });
+    QPushButton* addPointButton = button(kPointTab, "ButtonBodAdd", tr("Přidej bod"),
+                                         {32, 129, 121, 24}, [this] { addPoint(); });
+    QPushButton* addLineButton = button(kLineTab, "ButtonLineAdd", tr("Přidej přímku"),
+                                        {32, 129, 121, 25}, [this] { addLine(); });
+    QPushButton* refractButton = button(kLineTab, "Button2", tr("lomit"), {40, 104, 105, 17},
+                                        [this] { addLineAndRefract(); });
+    centrePickButton_ = button(kCircleTab, "ButtonCircleCursor", tr("zadat kurzorem"),
+                               {64, 96, 89, 25}, [this] { arm(Pick::Centre); });
+    QPushButton* addCircleButton = button(kCircleTab, "ButtonCircleAdd", tr("Přidej kružnici"),
+                                          {32, 129, 121, 25}, [this] { addCircle(); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        runCommand(errorBox_, [&] { onTabChanged(index); });
+    });
 
     // Keyboard order within each tab.
     const std::initializer_list<QWidget*> orders[] = {
-        {pointXEdit_, pointYEdit_, pointColorBox_, pointPickButton_, addPointButton_},
-        {directionXEdit_, directionYEdit_, linePointBox_, addLineButton_, addAndRefractButton_},
-        {centreXEdit_, centreYEdit_, radiusEdit_, centrePickButton_, addCircleButton_},
+        {pointXEdit_, pointYEdit_, pointColorBox_, pointPickButton_, addPointButton},
+        {directionXEdit_, directionYEdit_, linePointBox_, addLineButton, refractButton},
+        {centreXEdit_, centreYEdit_, radiusEdit_, centrePickButton_, addCircleButton},
     };
     for (const auto& order : orders)
         for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
-
-    entryPanel_->setVisible(false);
-    entryPanel_->setEnabled(false);
 }
 
-TColor MainWindow::selectedPointColor() const {
-    return pointColorBox_->currentData().value<TColor>();
+void EntryPanel::attach(QAction* showAction) {
+    connect(showAction, &QAction::triggered, this, [this, showAction] {
+        shown_ = showAction->isChecked();
+        updateControls();
+    });
 }
 
-void MainWindow::addPointName(const QString& name) { pointNames_->append(name); }
+void EntryPanel::updateControls() {
+    for (int i = 0; i < count(); ++i) {
+        for (QWidget* control : widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control == pointPickButton_)
+                control->setEnabled(!pointPickArmed_);
+            else if (control == centrePickButton_)
+                control->setEnabled(!centrePickArmed_);
+            else
+                control->setEnabled(shown_);
+        }
+    }
+    setEnabled(shown_);
+    setVisible(shown_);
+}
 
-void MainWindow::onAddPoint() {
-    const QString complaint = QStringLiteral("Zadejte reálné číslo.");
-    const std::optional<double> x = numberIn(pointXEdit_->text(), complaint);
-    if (!x) return;
-    const std::optional<double> y = numberIn(pointYEdit_->text(), complaint);
-    if (!y) return;
-    addPoint(stage_, *x, *y, selectedPointColor());
+TColor EntryPanel::chosenColor() const { return pointColorBox_->currentData().value<TColor>(); }
+
+std::optional<std::size_t> EntryPanel::chosenPoint() const {
+    const int index = linePointBox_->currentIndex();
+    if (index < 0) return std::nullopt;
+    return std::size_t(index);
+}
+
+template <typename Command>
+void EntryPanel::withNumbers(const QString& complaint, Command&& command) {
+    try {
+        command();
+    } catch (const EConvertError&) {
+        reporter_.showReport(Report::error(complaint));
+    }
+}
+
+void EntryPanel::addPoint() {
+    withNumbers(tr("Zadejte reálné číslo."), [&] {
+        const double x = parseReal(pointXEdit_->text());
+        const double y = parseReal(pointYEdit_->text());
+        model_.addPoint(x, y, chosenColor());
+    });
 }
 
 // The radius is examined before the centre is read.
-void MainWindow::onAddCircle() {
-    const QString complaint = QStringLiteral("Zadejte reálná čísla.");
-    const std::optional<double> r = numberIn(radiusEdit_->text(), complaint);
-    if (!r) return;
-    if (!(*r > 0)) {
-        showReport(Report::error(QStringLiteral("Zadejte kladný poloměr.")));
-        return;
-    }
-    const std::optional<double> m = numberIn(centreXEdit_->text(), complaint);
-    if (!m) return;
-    const std::optional<double> n = numberIn(centreYEdit_->text(), complaint);
-    if (!n) return;
-    addCircle(stage_, *m, *n, *r);
-}
-
-std::unique_ptr<Vector> MainWindow::readDirection(const QString* complaint) {
-    const auto read = [&](const QLineEdit* field) -> std::optional<double> {
-        if (complaint) return numberIn(field->text(), *complaint);
-        return parseReal(field->text());
-    };
-    const std::optional<double> dx = read(directionXEdit_);
-    if (!dx) return nullptr;
-    if (*dx == 0.0) {
-        const std::optional<double> dy = read(directionYEdit_);
-        if (!dy) return nullptr;
-        if (*dy == 0.0) {
-            showReport(Report::error(QStringLiteral("Zadejte nenulový směrový vektor.")));
-            return nullptr;
+void EntryPanel::addCircle() {
+    withNumbers(tr("Zadejte reálná čísla."), [&] {
+        const double r = parseReal(radiusEdit_->text());
+        if (!(r > 0)) {
+            reporter_.showReport(Report::error(tr("Zadejte kladný poloměr.")));
+            return;
         }
+        const double m = parseReal(centreXEdit_->text());
+        const double n = parseReal(centreYEdit_->text());
+        model_.addCircle(m, n, r);
+    });
+}
+
+// Accepted when x is not exactly 0, or else when y is not; then both are read again.
+std::optional<std::pair<double, double>> EntryPanel::readDirection() {
+    if (parseReal(directionXEdit_->text()) == 0.0 && parseReal(directionYEdit_->text()) == 0.0) {
+        reporter_.showReport(Report::error(tr("Zadejte nenulový směrový vektor.")));
+        return std::nullopt;
     }
-    const std::optional<double> x = read(directionXEdit_), y = read(directionYEdit_);
-    if (!x || !y) return nullptr;
-    return std::make_unique<Vector>(*x, *y);
+    return std::pair{parseReal(directionXEdit_->text()), parseReal(directionYEdit_->text())};
 }
 
-Line& MainWindow::appendLine(std::unique_ptr<Vector> direction) {
-    Point* start = scene_.points.at(std::size_t(linePointBox_->currentIndex())).get();
-    Line& line = *scene_.lines.emplace_back(std::make_unique<Line>(start, std::move(direction)));
-    drawVector(canvas_, *line.direction, *start);
-    return line;
-}
-
-void MainWindow::onAddLine() {
-    if (linePointBox_->currentIndex() < 0) {
-        showReport(Report::error(QStringLiteral("Vyberte bod, kterým má přímka procházet.")));
+void EntryPanel::addLine() {
+    const std::optional<std::size_t> point = chosenPoint();
+    if (!point) {
+        reporter_.showReport(Report::error(tr("Vyberte bod, kterým má přímka procházet.")));
         return;
     }
-    const QString complaint = QStringLiteral("Zadejte reálná čísla.");
-    std::unique_ptr<Vector> direction = readDirection(&complaint);
-    if (!direction) return;
-    appendLine(std::move(direction));
-    showReport(Report::info(QStringLiteral("Přidání přímky"), QStringLiteral("Přímka byla přidána jako číslo ") +
-                   QString::number(scene_.lines.size() - 1)));
+    withNumbers(tr("Zadejte reálná čísla."), [&] {
+        const auto direction = readDirection();
+        if (!direction) return;
+        const std::size_t index = model_.addLine(*point, direction->first, direction->second);
+        reporter_.showReport(Report::info(tr("Přidání přímky"),
+                                          tr("Přímka byla přidána jako číslo %1").arg(index)));
+    });
 }
 
 // "lomit": as "Přidej přímku", then the new line is refracted through the first circle. It shows
 // nothing of its own, and a direction that is not a number goes to the error box.
-void MainWindow::onAddAndRefractLine() {
-    if (linePointBox_->currentIndex() < 0) return;
-    std::unique_ptr<Vector> direction = readDirection(nullptr);
+void EntryPanel::addLineAndRefract() {
+    const std::optional<std::size_t> point = chosenPoint();
+    if (!point) return;
+    const auto direction = readDirection();
     if (!direction) return;
-    const Line& line = appendLine(std::move(direction));
-    if (!scene_.circles.empty()) traceThroughCircle(stage_, line, scene_.circles.front().get());
+    model_.addLineAndRefract(*point, direction->first, direction->second);
 }
 
-void MainWindow::onEntryTabChanged() {
-    if (entryPanel_->currentIndex() == kLineTab && linePointBox_->count() == 0)
-        showReport(Report::hint(QStringLiteral("Nejprve vložte alespoň jeden bod")));
+void EntryPanel::onTabChanged(int index) {
+    if (index == kLineTab && linePointBox_->count() == 0)
+        reporter_.showReport(Report::hint(tr("Nejprve vložte alespoň jeden bod")));
 }
 
-void MainWindow::onPointPickArmed() {
-    showReport(Report::hint(QStringLiteral("Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.")));
-    canvasView_->setCursor(Qt::CrossCursor);
-    pointPickButton_->setEnabled(false);
-}
-
-void MainWindow::onCentrePickArmed() {
-    showReport(Report::hint(QStringLiteral("Zadávání středu kružnice kurzorem je "
-                                                      "aktivní. Zvolte bod a klikněte na něj.")));
-    canvasView_->setCursor(Qt::CrossCursor);
-    centrePickButton_->setEnabled(false);
+void EntryPanel::arm(Pick pick) {
+    if (pick == Pick::Point) {
+        reporter_.showReport(
+            Report::hint(tr("Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.")));
+        pointPickArmed_ = true;
+    } else {
+        reporter_.showReport(Report::hint(
+            tr("Zadávání středu kružnice kurzorem je aktivní. Zvolte bod a klikněte na něj.")));
+        centrePickArmed_ = true;
+    }
+    canvas_.setCursor(Qt::CrossCursor);
+    updateControls();
 }
 
 // A press completes the armed picks with the whole world coordinates of the pixel: the point
-// pick for the left button only, the centre pick for any button. The picks are armed while
-// their "zadat kurzorem" buttons are disabled, as they are when the window starts.
-void MainWindow::onCanvasPressed(Qt::MouseButton button, Qt::KeyboardModifiers, int column,
-                                 int row) {
-    const Mapping map(canvasView_->width(), canvasView_->height());
+// pick for the left button only, the centre pick for any button.
+void EntryPanel::onCanvasPressed(Qt::MouseButton button, int column, int row) {
+    const Mapping map(canvas_.width(), canvas_.height());
     const QString x = QString::number(map.worldX(column));
     const QString y = QString::number(map.worldY(row));
-    if (button == Qt::LeftButton && !ownEnabled(pointPickButton_)) {
+    if (button == Qt::LeftButton && pointPickArmed_) {
         pointXEdit_->setText(x);
         pointYEdit_->setText(y);
-        pointPickButton_->setEnabled(true);
-        showReport(Report::hint(QStringLiteral("Zvolte barvu bodu a potvrďte. Změnu provedete opětovným "
-                                  "stiskem tlačítka \"zadat kurzorem\".")));
-        canvasView_->unsetCursor();
+        pointPickArmed_ = false;
+        reporter_.showReport(Report::hint(tr("Zvolte barvu bodu a potvrďte. Změnu provedete "
+                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        canvas_.unsetCursor();
     }
-    if (!ownEnabled(centrePickButton_)) {
+    if (centrePickArmed_) {
         centreXEdit_->setText(x);
         centreYEdit_->setText(y);
-        centrePickButton_->setEnabled(true);
-        showReport(Report::hint(QStringLiteral("Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem "
-                                  "tlačítka \"zadat kurzorem\".")));
-        canvasView_->unsetCursor();
+        centrePickArmed_ = false;
+        reporter_.showReport(Report::hint(tr("Zvolte poloměr a potvrďte. Změnu provedete "
+                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        canvas_.unsetCursor();
     }
+    updateControls();
 }
-
-void MainWindow::onCanvasMoved(Qt::KeyboardModifiers, int, int) {}
 
 }  // namespace lumera

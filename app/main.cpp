@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     lumera::installQtTranslation(app, QLocale());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumera.svg")));
     lumera::MainWindow window;
-    app.setErrorReport([&window](const QString& message) { window.reportError(message); });
+    app.setErrorReport([&window](const QString& message) { window.showError(message); });
     window.show();
     return app.exec();
 }

@@ -1,26 +1,23 @@
 #include "app/mainwindow.h"
 
-#include "app/aberrationplot.h"
+#include "app/canvastools.h"
 #include "app/canvasview.h"
-#include "demos/demos.h"
-#include "scene/drawing.h"
-#include "platform/errors.h"
-#include "platform/numtext.h"
+#include "app/demonstrations.h"
+#include "app/entrypanel.h"
+#include "app/scenecommands.h"
+#include "app/scenemodel.h"
 #include "app/statusline.h"
+#include "scene/drawing.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScopeGuard>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSlider>
-#include <QTabWidget>
-#include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 namespace lumera {
 
@@ -29,16 +26,59 @@ namespace {
 constexpr int kClientWidth = 1018;
 constexpr int kClientHeight = 720;
 constexpr int kStatusHeight = 19;
-constexpr int kSweepIntervalMs = 50;
 
-// The window's push buttons: where each is, what it says and what it does.
-struct ButtonRow {
-    QPushButton* MainWindow::*member;
+// The part that owns a menu command.
+enum class Owner { None, Scene, Tools, Panel };
+
+// One entry of the menu bar, in menu order. An entry without an owner opens a submenu of the
+// entries that name it as their parent; the others are commands of their owner, found there by
+// their objectName. Radio items of one group are checkable: checking one clears the others, and
+// choosing the checked one again clears its own mark (the setting keeps its value, as its
+// command sets the same value again). A checkable command outside any group toggles its mark.
+struct MenuRow {
     const char* objectName;
-    const char16_t* caption;
-    QRect geometry;
-    void (MainWindow::*handler)();
+    const char* parent;  // objectName of the submenu it belongs to, or nullptr for the bar
+    const char* caption;
+    Owner owner = Owner::None;
+    int radioGroup = -1;
+    bool checked = false;
+    const char* shortcut = nullptr;  // in QKeySequence's portable text
+    bool checkable = false;
 };
+
+#define CAPTION(text) QT_TRANSLATE_NOOP("lumera::MainWindow", text)
+const MenuRow kMenu[] = {
+    {"Vykreslit1", nullptr, CAPTION("Vykreslit")},
+    {"Souadnicovosy1", "Vykreslit1", CAPTION("Souřadnicové osy"), Owner::Scene},
+    {"Resetpltna1", "Vykreslit1", CAPTION("Reset plátna"), Owner::Scene},
+    {"Objekty1", "Vykreslit1", CAPTION("Objekty")},
+    {"Body1", "Objekty1", CAPTION("Body"), Owner::Scene},
+    {"Pmky1", "Objekty1", CAPTION("Přímky"), Owner::Scene},
+    {"Krunice1", "Objekty1", CAPTION("Kružnice"), Owner::Scene},
+    {"Ve1", "Objekty1", CAPTION("Vše"), Owner::Scene},
+    {"Nastaven1", nullptr, CAPTION("Nastavení")},
+    {"Pmky2", "Nastaven1", CAPTION("Přímky")},
+    {"Cel1", "Pmky2", CAPTION("Celé"), Owner::Scene, 0},
+    {"Polo1", "Pmky2", CAPTION("Polo"), Owner::Scene, 0, true},
+    {"rafy1", "Nastaven1", CAPTION("Šrafy")},
+    {"Svisl1", "rafy1", CAPTION("Svislé"), Owner::Scene, 1, true},
+    {"Vodorovn1", "rafy1", CAPTION("Vodorovné"), Owner::Scene, 1},
+    {"Diagonln1", "rafy1", CAPTION("Diagonální"), Owner::Scene, 1},
+    {"dn1", "rafy1", CAPTION("Žádné"), Owner::Scene, 1},
+    {"Indexlomun21", "Nastaven1", CAPTION("Index lomu n2"), Owner::Scene},
+    {"Indexlomun11", "Nastaven1", CAPTION("Index lomu n1"), Owner::Scene},
+    {"toolsMenu", nullptr, CAPTION("Nástroje")},
+    {.objectName = "aberrationPlotAction", .parent = "toolsMenu", .caption = CAPTION("Graf průsečíků"),
+     .owner = Owner::Tools},
+    {.objectName = "saveImageAction", .parent = "toolsMenu", .caption = CAPTION("Uložit obrázek…"),
+     .owner = Owner::Tools, .shortcut = "Ctrl+S"},
+    // Not Ctrl+C, which copies the selected text of the readout.
+    {.objectName = "copyImageAction", .parent = "toolsMenu", .caption = CAPTION("Kopírovat obrázek"),
+     .owner = Owner::Tools, .shortcut = "Ctrl+Shift+C"},
+    {.objectName = "entryPanelAction", .parent = "toolsMenu", .caption = CAPTION("Zadávání objektů"),
+     .owner = Owner::Panel, .checkable = true},
+};
+#undef CAPTION
 
 // The client area's frameless scroll area: as large as the client where the screen allows,
 // scroll bars only where it does not.
@@ -51,12 +91,9 @@ public:
 }  // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent)
-    : QMainWindow(parent),
-      services_(std::move(services)),
-      canvas_(kClientWidth, kClientHeight),
-      stage_{scene_, canvas_, *this} {
+    : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Lumera - Zobrazení lomem"));
+    setWindowTitle(tr("Lumera - Zobrazení lomem"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -64,18 +101,6 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    createControls();
-    createEntryPanel();
-    createMenus();
-    startUp();
-    setFixedSize(sizeHint());
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::reportError(const QString& message) { services_.errorBox(message); }
-
-void MainWindow::createControls() {
     auto* scroll = new ClientScroll(this);
     scroll->setObjectName(QStringLiteral("ClientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -86,108 +111,91 @@ void MainWindow::createControls() {
     scroll->setWidget(client);
     setCentralWidget(scroll);
 
-    // The drawing surface starts at its layout height; startUp() gives it the whole client area.
-    canvasView_ = new CanvasView(canvas_, client);
+    // The drawing surface fills the client area; the controls stand over it, the status line
+    // covers its bottom rows.
+    canvasView_ = new CanvasView(client->size(), client);
     canvasView_->setObjectName(QStringLiteral("platno"));
-    canvasView_->setGeometry(0, 0, kClientWidth, 629);
-    canvasView_->setAccessibleName(QStringLiteral("Plátno"));
-    canvasView_->setSceneCounts([this] {
-        return SceneCounts{scene_.points.size(), scene_.lines.size(), scene_.circles.size()};
-    });
-    connect(canvasView_, &CanvasView::mouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                guard([&] { onCanvasPressed(b, m, x, y); });
-            });
-    connect(canvasView_, &CanvasView::mouseMove, this,
-            [this](Qt::KeyboardModifiers m, int x, int y) { guard([&] { onCanvasMoved(m, x, y); }); });
+    canvasView_->setAccessibleName(tr("Plátno"));
+    Canvas& canvas = canvasView_->canvas();
+    model_ = new SceneModel(canvas, *this, this);
+    connect(model_, &SceneModel::objectsAdded, canvasView_, &CanvasView::setSceneCounts);
 
-    readoutLabel_ = new QLabel(QStringLiteral("f [mm]"), client);
-    readoutLabel_->setObjectName(QStringLiteral("Label12"));
-    readoutLabel_->setGeometry(9, 13, 34, 17);
-    QFont labelFont(QStringLiteral("Tahoma"));
-    labelFont.setPixelSize(18);
-    readoutLabel_->setFont(labelFont);
-    readoutLabel_->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette labelPalette = readoutLabel_->palette();
-    labelPalette.setColor(QPalette::WindowText, resolveColor(clWindow));
-    readoutLabel_->setPalette(labelPalette);
-    readoutLabel_->adjustSize();
-
-    readout_ = new QPlainTextEdit(client);
-    readout_->setObjectName(QStringLiteral("Memo1"));
-    readout_->setGeometry(6, 35, 91, 230);
-    readout_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    readout_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    readout_->setTabChangesFocus(true);
-    readout_->setAccessibleName(readoutLabel_->text());
-    readoutLabel_->setBuddy(readout_);
-
-    const ButtonRow buttons[] = {
-        {&MainWindow::sweepButton_, "Button7", u"Projet shora", {803, 8, 75, 25},
-         &MainWindow::onSweepClicked},
-        {&MainWindow::pointSourceButton_, "Button3", u"Bodovy bez krokovani", {884, 8, 126, 25},
-         &MainWindow::onPointSourceClicked},
-        {&MainWindow::parallelBeamButton_, "Button5", u"Plosny bez krokovani", {884, 35, 126, 25},
-         &MainWindow::onParallelBeamClicked},
-        {&MainWindow::twoLensesButton_, "Button4", u"Dvě čočky", {884, 66, 126, 25},
-         &MainWindow::onTwoLensesClicked},
-    };
-    for (const ButtonRow& row : buttons) {
-        auto* b = new QPushButton(QString::fromUtf16(row.caption), client);
-        b->setObjectName(QLatin1String(row.objectName));
-        b->setGeometry(row.geometry);
-        bind(b, &QPushButton::clicked, row.handler);
-        this->*row.member = b;
-    }
-
-    lensSlider_ = new QSlider(Qt::Horizontal, client);
-    lensSlider_->setObjectName(QStringLiteral("TrackBar1"));
-    lensSlider_->setGeometry(877, 93, 137, 45);
-    lensSlider_->setRange(0, 150);
-    lensSlider_->setTickInterval(20);
-    lensSlider_->setTickPosition(QSlider::TicksBelow);
-    lensSlider_->setValue(0);
-    lensSlider_->setAccessibleName(QStringLiteral("Poloha druhé čočky"));
-
-    entryPanel_ = new QTabWidget(client);
-    entryPanel_->setObjectName(QStringLiteral("PageControl1"));
+    demonstrations_ = new Demonstrations(*model_, services_.errorBox, client);
+    entryPanel_ = new EntryPanel(*model_, *this, services_.errorBox, *canvasView_, client);
     entryPanel_->setGeometry(697, 420, 193, 191);
-
     statusLine_ = new StatusLine(client);
     statusLine_->setObjectName(QStringLiteral("StatusBar1"));
     statusLine_->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
     // The readout and the status line hide the canvas under them entirely: its changes there need
     // no repaint, and above all they need no repaint of the readout's scroll bar.
-    canvasView_->setCoveredBy({readout_, statusLine_});
+    canvasView_->setCoveredBy({demonstrations_->readout(), statusLine_});
+    setTabOrder(entryPanel_, demonstrations_->firstControl());
 
-    sweepTimer_ = new QTimer(this);
-    sweepTimer_->setObjectName(QStringLiteral("Timer1"));
-    sweepTimer_->setInterval(kSweepIntervalMs);
-    sweepTimer_->setTimerType(Qt::PreciseTimer);
-    bind(sweepTimer_, &QTimer::timeout, &MainWindow::onSweepTick);
+    sceneCommands_ = new SceneCommands(*model_, canvas, *this, services_, this);
+    canvasTools_ = new CanvasTools(*model_, canvas, *this, services_, this);
+    createMenus();
 
-    // The keyboard order of the window's own controls.
-    setTabOrder(entryPanel_, parallelBeamButton_);
-    setTabOrder(parallelBeamButton_, sweepButton_);
-    setTabOrder(sweepButton_, readout_);
-    setTabOrder(readout_, pointSourceButton_);
-    setTabOrder(pointSourceButton_, twoLensesButton_);
-    setTabOrder(twoLensesButton_, lensSlider_);
-}
-
-// The drawing surface fills the client area (the status line covers its bottom rows), the canvas
-// is black with the axes, and the scene starts empty with its default settings.
-void MainWindow::startUp() {
-    canvasView_->setGeometry(0, 0, kClientWidth, kClientHeight);
-    canvasView_->lower();
-    resetCanvas(canvas_);
+    // The start: a black canvas with the axes, the scene empty with its default settings.
+    resetCanvas(canvas);
     showReport(Report::info(QStringLiteral("Ready"), QString()));
+    setFixedSize(sizeHint());
 }
 
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    std::map<QByteArray, QMenu*> submenus;
+    std::map<int, QActionGroup*> groups;
+    for (const MenuRow& row : kMenu) {
+        const QString caption = tr(row.caption);
+        QMenu* parent = row.parent ? submenus.at(row.parent) : nullptr;
+        if (row.owner == Owner::None) {
+            QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(QLatin1String(row.objectName));
+            submenus[row.objectName] = menu;
+            continue;
+        }
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(QLatin1String(row.objectName));
+        if (row.shortcut) action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        action->setCheckable(row.checkable || row.radioGroup >= 0);
+        action->setChecked(row.checked);
+        if (row.radioGroup >= 0) {
+            QActionGroup*& group = groups[row.radioGroup];
+            if (!group) {
+                group = new QActionGroup(this);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            group->addAction(action);
+        }
+        switch (row.owner) {
+            case Owner::Scene: sceneCommands_->attach(action); break;
+            case Owner::Tools: canvasTools_->attach(action); break;
+            case Owner::Panel: entryPanel_->attach(action); break;
+            case Owner::None: break;
+        }
+    }
+}
+
+void MainWindow::showReport(const Report& report) {
+    statusLine_->setPanelText(0, report.title);
+    statusLine_->setPanelText(1, report.message);
+    if (report.isError()) {
+        services_.tone->beep(400, 100);
+        statusLine_->setColor(clRed);
+    } else {
+        statusLine_->setColor(clBtnFace);
+    }
+}
+
+void MainWindow::showError(const QString& message) { services_.errorBox(message); }
+
+// The sweep stops, the plot window goes with the window, and the scene is emptied.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    sweepTimer_->stop();
-    if (plot_) plot_->close();
-    scene_.clear();
+    canvasTools_->closePlot();
+    model_->clear();
     event->accept();
 }
 
@@ -195,11 +203,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
+    fitScreen();
+}
+
+// Placed inside the available area. On a screen too small for the window it shrinks to that
+// area, widened or heightened by a scroll bar where there is room for it, and the client area
+// scrolls.
+void MainWindow::fitScreen() {
     const QScreen* s = screen();
     if (!s) return;
     const QRect available = s->availableGeometry();
-    // On a screen too small for the window it shrinks to the available area, widened or
-    // heightened by a scroll bar where there is room for it, and the client area scrolls.
     const QSize frameExtra = frameGeometry().size() - size();
     const QSize room = available.size() - frameExtra;
     const QSize full = sizeHint();
@@ -218,54 +231,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     frame.moveLeft(std::max(frame.left(), available.left()));
     frame.moveTop(std::max(frame.top(), available.top()));
     move(frame.topLeft());
-}
-
-void MainWindow::showReport(const Report& report) {
-    statusLine_->setPanelText(0, report.title);
-    statusLine_->setPanelText(1, report.message);
-    if (report.isError()) {
-        services_.tone->beep(400, 100);
-        statusLine_->setColor(clRed);
-    } else {
-        statusLine_->setColor(clBtnFace);
-    }
-}
-
-void MainWindow::addReadoutLine(const QString& line) { readout_->appendPlainText(line); }
-
-std::optional<double> MainWindow::numberIn(const QString& text, const QString& complaint) {
-    try {
-        return parseReal(text);
-    } catch (const EConvertError&) {
-        showReport(Report::error(complaint));
-        return std::nullopt;
-    }
-}
-
-void MainWindow::onPointSourceClicked() { pointSource(stage_); }
-
-void MainWindow::onParallelBeamClicked() { parallelBeam(stage_); }
-
-void MainWindow::onTwoLensesClicked() { twoLenses(stage_, lensSlider_->value()); }
-
-void MainWindow::onSweepClicked() {
-    sweep_.running = !sweep_.running;
-    syncTimer();
-    readout_->clear();
-    curve_.clear();
-    refreshPlot();
-}
-
-void MainWindow::onSweepTick() {
-    // Also when the tick fails: the timer is stopped before the error box opens.
-    const auto sync = qScopeGuard([this] { syncTimer(); });
-    curve_.add(sweepTick(stage_, sweep_));
-    refreshPlot();
-}
-
-void MainWindow::syncTimer() {
-    if (sweep_.running && !sweepTimer_->isActive()) sweepTimer_->start();
-    if (!sweep_.running && sweepTimer_->isActive()) sweepTimer_->stop();
 }
 
 }  // namespace lumera

@@ -2,6 +2,7 @@
 // The platform services the window relies on, each replaceable: tests answer the dialogs,
 // record the error boxes and count the tones instead of showing or sounding them.
 
+#include "app/command.h"
 #include "sound/tone.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct Services {
     // The error tone (an error report sounds beep(400, 100)).
     std::unique_ptr<Tone> tone;
     // The application's error box: shows the message of an error that ended a command, modal.
-    std::function<void(const QString& message)> errorBox;
+    ErrorBox errorBox;
     // The modal text dialog: the edited text on OK, nothing on Cancel.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt,
                                          const QString& text)>

@@ -1,14 +1,99 @@
 #include "app/statusline.h"
 
-#include "app/accessibility.h"
-
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+#include <QPointer>
 
 namespace lumera {
 
+namespace {
+
+// Panel `index` of a status line: a child interface without an object of its own, owned by the
+// line's interface.
+class StatusPanelInterface : public QAccessibleInterface {
+public:
+    StatusPanelInterface(StatusLine* line, int index) : line_(line), index_(index) {}
+
+    bool isValid() const override { return !line_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return line_ ? line_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(line_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!line_ || t != QAccessible::Name) return QString();
+        return line_->panelText(index_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // In screen coordinates.
+    QRect rect() const override {
+        if (!line_) return QRect();
+        const QRect panel = line_->panelRect(index_);
+        return QRect(line_->mapToGlobal(panel.topLeft()), panel.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!line_ || !line_->isVisible()) s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<StatusLine> line_;
+    int index_;
+};
+
+class StatusLineInterface : public QAccessibleWidget {
+public:
+    explicit StatusLineInterface(StatusLine* line)
+        : QAccessibleWidget(line, QAccessible::StatusBar) {
+        for (int i = 0; i < StatusLine::kPanelCount; ++i)
+            panels_[i] =
+                QAccessible::registerAccessibleInterface(new StatusPanelInterface(line, i));
+    }
+    ~StatusLineInterface() override {
+        for (QAccessible::Id id : panels_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return StatusLine::kPanelCount; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= StatusLine::kPanelCount) return nullptr;
+        return QAccessible::accessibleInterface(panels_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < StatusLine::kPanelCount; ++i)
+            if (QAccessible::accessibleInterface(panels_[i]) == child) return i;
+        return -1;
+    }
+    // (x, y) in screen coordinates.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < StatusLine::kPanelCount; ++i)
+            if (QAccessibleInterface* panel = child(i); panel->rect().contains(x, y)) return panel;
+        return nullptr;
+    }
+
+private:
+    std::array<QAccessible::Id, StatusLine::kPanelCount> panels_{};
+};
+
+QAccessibleInterface* statusLineInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(StatusLine::staticMetaObject.className()))
+        if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineInterface(line);
+    return nullptr;
+}
+
+}  // namespace
+
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
-    installAccessibleInterfaces();
+    QAccessible::installFactory(&statusLineInterface);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the whole bar
 }
 
@@ -28,12 +113,10 @@ void StatusLine::requestAnnouncement() {
 
 void StatusLine::announceChanges() {
     announceRequested_ = false;
-    for (int i = 0; i < kPanelCount; ++i) {
-        if (texts_[i] == announced_[i]) continue;
-        announced_[i] = texts_[i];
+    for (const std::size_t panel : announcer_.takeChanged()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        event.setChild(i);
-        sendAccessibleEvent(event);
+        event.setChild(int(panel));
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -41,6 +124,7 @@ void StatusLine::setPanelText(int index, const QString& text) {
     QString& current = texts_.at(index);
     if (current == text) return;
     current = text;
+    announcer_.set(std::size_t(index), text);
     requestRepaint();
     requestAnnouncement();
 }
@@ -63,7 +147,6 @@ void StatusLine::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), resolveColor(color_));
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
-    painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < kPanelCount; ++i) {
         const QRect panel = panelRect(i);
         painter.setPen(shadow);

@@ -1,12 +1,13 @@
 #pragma once
-// StatusBar1: three panels (200, 500 and 50 pixels) on a background whose colour the window
-// sets: clRed after an error report, clBtnFace otherwise.
+// StatusBar1: three panels (200, 500 and 50 pixels) on a background whose colour follows the
+// last report: clRed after an error, clBtnFace otherwise.
 //
 // For assistive technology it is a status bar whose three panels are its accessible children,
-// each named by its text (see accessibility.h). A command may report hundreds of times; once it
-// has ended (on the event loop's next turn) every panel whose text differs from the one last
-// announced sends NameChanged, so a screen reader reads the last report, not every one.
+// each named by its text. Once a command has ended (on the event loop's next turn) every panel
+// whose text differs from the one last announced sends NameChanged, so a screen reader reads
+// the last report, not every one.
 
+#include "app/announcer.h"
 #include "platform/colors.h"
 
 #include <QWidget>
@@ -24,7 +25,6 @@ public:
 
     QString panelText(int index) const { return texts_.at(index); }
     void setPanelText(int index, const QString& text);
-    int panelWidth(int index) const { return kWidths.at(index); }
     // Panel `index` in the line's own coordinates, its sunken border included.
     QRect panelRect(int index) const;
 
@@ -37,7 +37,7 @@ protected:
 private:
     static constexpr std::array<int, kPanelCount> kWidths{200, 500, 50};
     std::array<QString, kPanelCount> texts_;
-    std::array<QString, kPanelCount> announced_;  // the texts as last announced
+    Announcer<kPanelCount> announcer_;
     TColor color_ = clBtnFace;
     bool repaintRequested_ = false;
     bool announceRequested_ = false;

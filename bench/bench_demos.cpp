@@ -55,7 +55,7 @@ void BM_BodovyClick(benchmark::State& state) {
 // timer's own event delivered to Timer1: its timeout runs the window's tick as the timer does.
 // The sweep stops by itself after 82 ticks; the 1000th tick in a row is then on its 13th sweep.
 void startSweep(MainWindow& w) {
-    if (w.sweep().running) return;
+    if (model(w).sweep().running) return;
     timer(w, "Timer1")->setInterval(3600 * 1000);
     click(w, "Button7");
     settle();
@@ -130,7 +130,7 @@ std::unique_ptr<MainWindow> beams(int n) {
 }
 
 double objects(MainWindow& w) {
-    const Scene& s = w.scene();
+    const Scene& s = model(w).scene();
     return double(s.points.size() + s.lines.size() + s.circles.size());
 }
 
@@ -173,7 +173,7 @@ void BM_VseAcrossN(benchmark::State& state) {
 void BM_VseParts(benchmark::State& state) {
     const std::unique_ptr<MainWindow> window = beams(100);
     MainWindow& w = *window;
-    const Scene& s = w.scene();
+    const Scene& s = model(w).scene();
     const struct {
         const char* action;
         const char* counter;

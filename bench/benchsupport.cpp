@@ -171,6 +171,8 @@ QAction* action(MainWindow& window, const char* objectName) {
     return child<QAction>(window, objectName);
 }
 
+const SceneModel& model(MainWindow& window) { return *child<SceneModel>(window, "sceneModel"); }
+
 QTimer* timer(MainWindow& window, const char* objectName) {
     return child<QTimer>(window, objectName);
 }

@@ -5,6 +5,7 @@
 // user has it, and the timing of a command on it together with the repaint it posts.
 
 #include "app/mainwindow.h"
+#include "app/scenemodel.h"
 #include "scene/scene.h"
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,8 @@ std::unique_ptr<MainWindow> makeWindow();
 QPushButton* button(MainWindow& window, const char* objectName);
 QAction* action(MainWindow& window, const char* objectName);
 QTimer* timer(MainWindow& window, const char* objectName);
+// The window's scene model, read as its parts read it.
+const SceneModel& model(MainWindow& window);
 // A real left click on the button ("Button5": "Plosny bez krokovani").
 void click(MainWindow& window, const char* objectName);
 // Handles every pending event, posted ones included, and those they post in turn: the canvas's

@@ -6,6 +6,7 @@
 // Usage: lumera_sweep_beat [sweeps]   (default 3; each sweep on a fresh window)
 
 #include "app/mainwindow.h"
+#include "app/scenemodel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -83,7 +84,8 @@ Sweep runSweep() {
     });
     QTest::mouseClick(button, Qt::LeftButton);
     const Clock::time_point pressed = Clock::now();
-    while (window->sweep().running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto* model = window->findChild<lumera::SceneModel*>(QStringLiteral("sceneModel"));
+    while (model->sweep().running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer->removeEventFilter(&start);
     Sweep s{};
     s.ticks = int(ends.size());

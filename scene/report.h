@@ -31,4 +31,13 @@ struct Report {
     bool isError() const { return severity == Severity::Error; }
 };
 
+// Where reports go: the window's status line, or a test's recorder.
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // Shows `report`: its title in status panel 0, its message in panel 1 (the classic
+    // ShowStatus).
+    virtual void showReport(const Report& report) = 0;
+};
+
 }  // namespace lumera

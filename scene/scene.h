@@ -62,7 +62,14 @@ struct Circle {
     double r;
 };
 
-// Everything the program shares: one object, owned by the window, handed down by reference.
+// How many objects of each kind a scene holds.
+struct SceneCounts {
+    std::size_t points = 0, lines = 0, circles = 0;
+    bool operator==(const SceneCounts&) const = default;
+};
+
+// Everything the program shares: one object, owned through the window's scene model, handed
+// down by reference.
 struct Scene {
     // The lists own their elements; they only ever grow, until the window closes.
     std::vector<std::unique_ptr<Point>> points;
@@ -75,18 +82,17 @@ struct Scene {
     TBrushStyle hatch = bsVertical;  // fill of the circles (the classic HatchStyle)
     bool fullLines = false;          // whole lines, or half lines from their points
 
+    SceneCounts counts() const { return {points.size(), lines.size(), circles.size()}; }
+
     // Empties the points, then the lines, then the circles, each from its first element to its
     // last.
     void clear();
 };
 
-// How the lower layers report to the user; the window implements it, tests record it.
-class Port {
+// How the lower layers report to the user: the window's scene model implements it, tests
+// record it.
+class Port : public Reporter {
 public:
-    virtual ~Port() = default;
-    // The status line: the report's title in panel 0, its message in panel 1 (the classic
-    // ShowStatus).
-    virtual void showReport(const Report& report) = 0;
     // Appends a point's name to the items of the point chooser.
     virtual void addPointName(const QString& name) = 0;
     // Appends a line to the sweep's readout under "f [mm]".

@@ -297,8 +297,8 @@ void Session::menuCommand() {
 // An index dialog answered with a hostile text, a good number, Cancel, or the offered text.
 void Session::indexDialog(bool first) {
     Form& f = *win_->form;
-    Scene& s = f.scene();
-    double& index = first ? s.n1 : s.n2;
+    const Scene& s = f.scene();
+    const double& index = first ? s.n1 : s.n2;
     const double other = first ? s.n2 : s.n1;
     const double old = index;
     const int kind = std::uniform_int_distribution<int>(0, 19)(rng_);

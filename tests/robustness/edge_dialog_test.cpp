@@ -28,7 +28,7 @@ TEST_P(EdgeIndex, RefusedWithItsMessageOrStoredThenDemonstrationsWork) {
     const DialogRow& row = GetParam();
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "n1" : "n2");
-        double& index = first ? w->scene().n1 : w->scene().n2;
+        const double& index = first ? w->scene().n1 : w->scene().n2;
         const double old = index;
         const std::size_t tones = w.rec.tone->tones.size();
         w.rec.dialog->answers.push_back(row.answer);
@@ -51,7 +51,10 @@ TEST_P(EdgeIndex, RefusedWithItsMessageOrStoredThenDemonstrationsWork) {
         EXPECT_TRUE(std::isfinite(index) && index >= 1.0);
         expectWindowStillWorks();
         choose(w->Resetpltna1);
-        index = first ? 1.0 : 1.33167;
+        if (first)
+            w->model->setN1(1.0);
+        else
+            w->model->setN2(1.33167);
     }
 }
 

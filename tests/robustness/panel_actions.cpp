@@ -38,11 +38,10 @@ QString conversionPart(const QString& text) { return text.left(40); }
 }  // namespace
 
 void Session::openPanel() {
-    begin(QStringLiteral("show and enable the entry panel"));
+    begin(QStringLiteral("show the entry panel (\"Zadávání objektů\")"));
     const Snapshot before = snap();
     win_->openEntryPanel();
-    panelOpen_ = true;
-    pointArmed_ = centreArmed_ = false;  // enabling the "zadat kurzorem" buttons ends the picks
+    panelOpen_ = true;  // the picks keep their state
     expectQuiet(before);
 }
 
@@ -215,7 +214,7 @@ void Session::addLine() {
     const Direction d = judge(fields_[VX], fields_[VY]);
     const Snapshot before = snap();
     click(f.ButtonLineAdd);
-    Scene& s = f.scene();
+    const Scene& s = f.scene();
     if (chosen < 0) {
         expectGrowth(before, 0, 0, 0);
         expectChyba(before, QStringLiteral("Vyberte bod, kterým má přímka procházet."));
@@ -253,7 +252,7 @@ void Session::lomit() {
     const Direction d = judge(fields_[VX], fields_[VY]);
     const Snapshot before = snap();
     click(f.Button2);
-    Scene& s = f.scene();
+    const Scene& s = f.scene();
     if (chosen < 0) {
         expectGrowth(before, 0, 0, 0);
         expectQuiet(before);

@@ -38,9 +38,7 @@ SessionWindow::SessionWindow() {
 }
 
 void SessionWindow::openEntryPanel() {
-    form->PageControl1->setVisible(true);
-    form->PageControl1->setEnabled(true);
-    for (QWidget* w : form->PageControl1->findChildren<QWidget*>()) w->setEnabled(true);
+    if (!form->entryPanelAction->isChecked()) choose(form->entryPanelAction);
 }
 
 Session::Session(Options options) : options_(options), rng_(options.seed) {}
@@ -89,7 +87,7 @@ void Session::startEpisode() {
     begin(panelOpen_ ? QStringLiteral("open a window with the entry panel")
                      : QStringLiteral("open a window, the entry panel hidden"));
     if (panelOpen_) win_->openEntryPanel();
-    pointArmed_ = centreArmed_ = !panelOpen_;
+    pointArmed_ = centreArmed_ = true;  // as the window starts, shown panel or not
     fields_.fill(Typed{});
     episodeLeft_ = std::uniform_int_distribution<long>(50, 400)(rng_);
     SESSION_CHECK((*win_)->StatusBar1->panelText(0) == QStringLiteral("Ready"));

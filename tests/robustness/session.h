@@ -36,7 +36,7 @@ struct SessionWindow {
     std::unique_ptr<Form> form;
     SessionWindow();
     Form* operator->() const { return form.get(); }
-    // Shows and enables the entry panel and its controls, as Window::openEntryPanel does.
+    // "Zadávání objektů": shows the entry panel and makes it usable; the picks keep their state.
     void openEntryPanel();
 };
 

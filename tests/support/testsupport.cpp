@@ -1,9 +1,14 @@
 #include "support/testsupport.h"
 
+#include "app/aberrationplot.h"
 #include "app/canvasview.h"
 #include "app/statusline.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,14 +127,47 @@ Form::Form(Services services) : MainWindow(std::move(services)) {
     saveImageAction = named<QAction>("saveImageAction");
     copyImageAction = named<QAction>("copyImageAction");
     entryPanelAction = named<QAction>("entryPanelAction");
+    model = named<SceneModel>("sceneModel");
 }
+
+Canvas& Form::canvas() const { return platno->canvas(); }
+
+TColor Form::selectedColor() const { return ColorBox1->currentData().value<TColor>(); }
 
 Window::Window() : form(std::make_unique<Form>(rec.services())) {}
 
 void Window::openEntryPanel() {
-    form->PageControl1->setVisible(true);
-    form->PageControl1->setEnabled(true);
-    for (QWidget* w : form->PageControl1->findChildren<QWidget*>()) w->setEnabled(true);
+    Form& f = *form;
+    if (!f.entryPanelAction->isChecked()) f.entryPanelAction->trigger();
+    const auto armed = [](const QPushButton* pick) {
+        return pick->testAttribute(Qt::WA_ForceDisabled);
+    };
+    if (armed(f.ButtonBodCursor) || armed(f.ButtonCircleCursor)) {
+        QTest::mousePress(f.platno, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(f.platno, Qt::LeftButton, {}, QPoint(100, 100));
+        for (QLineEdit* filled : {f.EditBX, f.EditBY, f.EditCM, f.EditCN}) filled->clear();
+        f.showReport(Report::info(QStringLiteral("Ready"), QString()));
+    }
+}
+
+namespace {
+template <typename T>
+T* inPlot(const AberrationPlot* plot, const char* objectName) {
+    const auto* view = plot->findChild<QChartView*>(QStringLiteral("aberrationChart"));
+    T* found = view ? view->chart()->findChild<T*>(QLatin1String(objectName)) : nullptr;
+    if (!found) ADD_FAILURE() << "the plot has no " << objectName;
+    return found;
+}
+}  // namespace
+
+QLineSeries* curveSeries(const AberrationPlot* plot) { return inPlot<QLineSeries>(plot, "curveSeries"); }
+QLineSeries* focusSeries(const AberrationPlot* plot) { return inPlot<QLineSeries>(plot, "focusSeries"); }
+QValueAxis* heightAxis(const AberrationPlot* plot) { return inPlot<QValueAxis>(plot, "heightAxis"); }
+QValueAxis* crossingAxis(const AberrationPlot* plot) {
+    return inPlot<QValueAxis>(plot, "crossingAxis");
+}
+QString plotNote(const AberrationPlot* plot) {
+    return plot->findChild<QLabel*>(QStringLiteral("aberrationNote"))->text();
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

@@ -3,6 +3,7 @@
 // place of the real services.
 
 #include "app/mainwindow.h"
+#include "app/scenemodel.h"
 #include "support/stage.h"
 
 #include <QString>
@@ -14,7 +15,26 @@
 #include <utility>
 #include <vector>
 
+class QAction;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class QValueAxis;
+
+namespace lumera {
+class AberrationPlot;
+class CanvasView;
+class StatusLine;
+}  // namespace lumera
 
 namespace lumera::test {
 
@@ -59,7 +79,7 @@ struct Recorders {
 };
 
 // The window as the program makes it, with its controls, menu items and timer found by their
-// classic names (their objectNames), and its handlers under the names of those controls.
+// classic names (their objectNames), and its scene model.
 struct Form : MainWindow {
     explicit Form(Services services);
 
@@ -90,13 +110,21 @@ struct Form : MainWindow {
     QMenu* toolsMenu;
     QAction *aberrationPlotAction, *saveImageAction, *copyImageAction, *entryPanelAction;
 
-    TColor selectedColor() const { return selectedPointColor(); }
-    // Handlers called directly, as the controls and the timer call them but without the guard:
-    // an error escapes to the test.
-    void Timer1Timer() { onSweepTick(); }
-    void Button7Click() { onSweepClicked(); }
-    void Button5Click() { onParallelBeamClicked(); }
-    void Button3Click() { onPointSourceClicked(); }
+    SceneModel* model;
+
+    // What the window shows and holds, read where the parts read it.
+    const Scene& scene() const { return model->scene(); }
+    const SweepProgress& sweep() const { return model->sweep(); }
+    Canvas& canvas() const;
+    // The colour chosen on the entry panel for a new point.
+    TColor selectedColor() const;
+
+    // The commands of the timer and the buttons, run on the scene model as the controls run them
+    // but without their guard: an error escapes to the test.
+    void Timer1Timer() { model->stepSweep(); }
+    void Button7Click() { model->toggleSweep(); }
+    void Button5Click() { model->addParallelBeam(); }
+    void Button3Click() { model->addPointSource(); }
 
 private:
     template <typename T>
@@ -109,9 +137,10 @@ struct Window {
     std::unique_ptr<Form> form;
     Window();
     Form* operator->() const { return form.get(); }
-    // Shows and enables the entry panel and every one of its controls, which the window starts
-    // without; the enabled "zadat kurzorem" buttons leave both picks idle (the menu item
-    // "Zadávání objektů" keeps them as they were).
+    // Shows the entry panel with every one of its controls usable, as a user gets it: "Zadávání
+    // objektů", then a press on the canvas that completes both picks the window starts with
+    // armed; the fields the press filled are emptied again and the status line shows "Ready" as
+    // at the start.
     void openEntryPanel();
 };
 
@@ -119,6 +148,14 @@ struct Window {
 void click(QWidget* widget);
 // Triggers a menu item the way the menu does (the application's event path included).
 void choose(QAction* action);
+
+// The plot window's parts, found by their objectNames.
+QLineSeries* curveSeries(const AberrationPlot* plot);
+QLineSeries* focusSeries(const AberrationPlot* plot);
+QValueAxis* heightAxis(const AberrationPlot* plot);
+QValueAxis* crossingAxis(const AberrationPlot* plot);
+// The line under the plot: the hint or the count of readings left out.
+QString plotNote(const AberrationPlot* plot);
 
 
 }  // namespace lumera::test

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BeyondTheCanvas, PointRefusedOnTheWindowKeepsTheChooserInStep) {
     Window w;
-    EXPECT_THROW(addPoint(w->stage(), 3e9, 0, clRed), EOverflow);
+    EXPECT_THROW(w->model->addPoint(3e9, 0, clRed), EOverflow);
     EXPECT_EQ(w->ComboBoxBody->count(), 0);
     click(w->Button3);
     EXPECT_EQ(chooserItems(w), QStringList{QStringLiteral("bod0")});
@@ -59,8 +59,10 @@ TEST(BeyondTheCanvas, PointRefusedOnTheWindowKeepsTheChooserInStep) {
 }
 
 // A sweep whose last circle lies beyond the canvas's integers: the tick fails where it draws it.
+// No command appends such a circle (one that cannot be drawn is refused), so the scene is broken
+// behind the model's back.
 void breakNextTick(Window& w) {
-    w->scene().circles.push_back(std::make_unique<Circle>(1e12, 0, 10));
+    const_cast<Scene&>(w->scene()).circles.push_back(std::make_unique<Circle>(1e12, 0, 10));
 }
 
 TEST(SweepError, FailingTickStopsTheTimerAndResetsTheStepBeforeTheErrorLeaves) {

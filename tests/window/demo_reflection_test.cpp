@@ -25,6 +25,10 @@ void denserOutside(Scene& s) {
     s.n1 = kN1;
     s.n2 = kN2;
 }
+void denserOutside(SceneModel& model) {
+    model.setN1(kN1);
+    model.setN2(kN2);
+}
 
 // The column where a horizontal ray at height h from the left meets the circle (m, n, r).
 int entryColumn(double h, double m, double n, double r) {
@@ -113,7 +117,7 @@ TEST_P(DemoWithDenserOutside, TracesAllItsRaysWithoutErrorAndEndsReflectedOnesAt
     const DemoCase d = GetParam();
     Window w;
     w->show();
-    denserOutside(w->scene());
+    denserOutside(*w->model);
     w->TrackBar1->setValue(d.trackBar);
     click(w.form.get()->*d.button);
     EXPECT_TRUE(w.rec.errors->messages.isEmpty()) << w.rec.errors->messages.join(u'|').toStdString();
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SweepWithDenserOutside, RunsToItsEndListingReflectedHeightsWithoutACrossing) {
     Window w;
     w->show();
-    denserOutside(w->scene());
+    denserOutside(*w->model);
     click(w->Button7);
     int reflected = 0;
     const int ticks = runSweep(w, [&](int k) {

@@ -69,7 +69,7 @@ protected:
 
 TEST_P(WindowIndexEntry, EntryIsStoredOrRejected) {
     const auto& [item, entry] = GetParam();
-    Scene& s = w->scene();
+    const Scene& s = w->scene();
     w.rec.dialog->answers.push_back(QString::fromUtf16(entry.text));
     choose(w.form.get()->*item.item);
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WindowIndexDialog : public ShownWindow, public ::testing::WithParamInterface<IndexItem> {
 protected:
-    double& value() { return w->scene().*GetParam().index; }
+    double value() const { return w->scene().*GetParam().index; }
     void open() { choose(w.form.get()->*GetParam().item); }
 };
 

@@ -4,6 +4,8 @@
 #include "app/canvasview.h"
 #include "window/windowtest.h"
 
+#include <QPlainTextEdit>
+
 #include <QLabel>
 
 namespace lumera::test {
@@ -22,8 +24,7 @@ void paintCanvas(Form& f, TColor c) {
 }
 
 TEST_F(ShownWindow, WidgetsThatHideTheCanvasHideEveryPixelOfIt) {
-    const auto& covering = w->platno->coveredBy();
-    ASSERT_FALSE(covering.empty());
+    const QWidget* const covering[] = {w->Memo1, w->StatusBar1};
     for (const QWidget* over : covering) {
         SCOPED_TRACE(over->objectName().toStdString());
         paintCanvas(*w.form, clLime);

@@ -77,9 +77,11 @@ TEST_F(WindowStart, ClientAreaIsFixedAt1018By720) {
 }
 
 TEST_F(WindowStart, StatusLineHasThreePanels) {
-    EXPECT_EQ(w->StatusBar1->panelWidth(0), 200);
-    EXPECT_EQ(w->StatusBar1->panelWidth(1), 500);
-    EXPECT_EQ(w->StatusBar1->panelWidth(2), 50);
+    // Each panel's border, 200, 500 and 50 pixels apart.
+    EXPECT_EQ(w->StatusBar1->panelRect(0).left(), 0);
+    EXPECT_EQ(w->StatusBar1->panelRect(1).left(), 200);
+    EXPECT_EQ(w->StatusBar1->panelRect(2).left(), 700);
+    EXPECT_EQ(w->StatusBar1->panelRect(2).width() + 2, 50);
 }
 
 TEST_F(WindowStart, TimerAndTrackBarAreSetUp) {

@@ -35,7 +35,7 @@ AberrationPlot* openPlot(Window& w) {
     return w->findChild<AberrationPlot*>();
 }
 
-int plotted(const AberrationPlot* plot) { return int(plot->curveSeries()->count()); }
+int plotted(const AberrationPlot* plot) { return int(curveSeries(plot)->count()); }
 
 QString leftOutNote(int n) { return u"Vynecháno bez průsečíku: %1"_s.arg(n); }
 
@@ -68,11 +68,11 @@ TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMa
     EXPECT_TRUE(plot->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(plot->windowTitle(), u"Graf průsečíků"_s);
-    EXPECT_EQ(plot->heightAxis()->titleText(), u"výška paprsku [mm]"_s);
-    EXPECT_EQ(plot->crossingAxis()->titleText(), u"průsečík s osou [mm]"_s);
+    EXPECT_EQ(heightAxis(plot)->titleText(), u"výška paprsku [mm]"_s);
+    EXPECT_EQ(crossingAxis(plot)->titleText(), u"průsečík s osou [mm]"_s);
 
     // One point per memo line that holds a crossing, at the ray's height in millimetres.
-    const QList<QPointF> points = plot->curveSeries()->points();
+    const QList<QPointF> points = curveSeries(plot)->points();
     const QStringList memo = memoLines(w);
     ASSERT_EQ(memo.size(), 82);
     ASSERT_EQ(points.size(), 81);
@@ -89,24 +89,24 @@ TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMa
         ++p;
     }
     EXPECT_EQ(p, points.size());
-    EXPECT_EQ(plot->note(), leftOutNote(1));
+    EXPECT_EQ(plotNote(plot), leftOutNote(1));
 
     // The dashed focus line across the whole height axis, above every crossing.
-    const QLineSeries* focus = plot->focusSeries();
+    const QLineSeries* focus = focusSeries(plot);
     EXPECT_EQ(focus->name(), u"paraxiální ohnisko 99.77 mm"_s);
     EXPECT_EQ(focus->pen().style(), Qt::DashLine);
     const QList<QPointF> line = focus->points();
     ASSERT_EQ(line.size(), 2);
-    EXPECT_EQ(line[0].x(), plot->heightAxis()->min());
-    EXPECT_EQ(line[1].x(), plot->heightAxis()->max());
+    EXPECT_EQ(line[0].x(), heightAxis(plot)->min());
+    EXPECT_EQ(line[1].x(), heightAxis(plot)->max());
     for (const QPointF& q : line) EXPECT_NEAR(q.y(), 99.77, 0.005);
-    EXPECT_LE(plot->heightAxis()->min(), -41.0);
-    EXPECT_GE(plot->heightAxis()->max(), 40.0);
+    EXPECT_LE(heightAxis(plot)->min(), -41.0);
+    EXPECT_GE(heightAxis(plot)->max(), 40.0);
     for (const QPointF& q : points) {
         EXPECT_LT(q.y(), line[0].y());
-        EXPECT_GE(q.y(), plot->crossingAxis()->min());
+        EXPECT_GE(q.y(), crossingAxis(plot)->min());
     }
-    EXPECT_GE(plot->crossingAxis()->max(), line[0].y());
+    EXPECT_GE(crossingAxis(plot)->max(), line[0].y());
 }
 
 TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheReadout) {
@@ -115,9 +115,9 @@ TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheRea
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plotted(plot), 0);
-    EXPECT_EQ(plot->note(), kHint);
-    EXPECT_EQ(plot->heightAxis()->titleText(), u"výška paprsku [mm]"_s);
-    EXPECT_EQ(plot->crossingAxis()->titleText(), u"průsečík s osou [mm]"_s);
+    EXPECT_EQ(plotNote(plot), kHint);
+    EXPECT_EQ(heightAxis(plot)->titleText(), u"výška paprsku [mm]"_s);
+    EXPECT_EQ(crossingAxis(plot)->titleText(), u"průsečík s osou [mm]"_s);
 
     click(w->Button7);  // start
     for (int k = 0; k < 45; ++k) {
@@ -125,31 +125,31 @@ TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheRea
         w->Timer1Timer();
         const int leftOut = k >= 40 ? 1 : 0;  // the ray along the axis at k = 40
         EXPECT_EQ(plotted(plot), k + 1 - leftOut);
-        EXPECT_EQ(plot->note(), leftOutNote(leftOut));
+        EXPECT_EQ(plotNote(plot), leftOutNote(leftOut));
         const int last = k == 40 ? 39 : k;  // the tick of the newest point
-        EXPECT_EQ(plot->curveSeries()->points().back().x(), (160.0 - 4 * last) / 4);
+        EXPECT_EQ(curveSeries(plot)->points().back().x(), (160.0 - 4 * last) / 4);
     }
     click(w->Button7);  // pause
     EXPECT_TRUE(memoLines(w).isEmpty());
     EXPECT_EQ(plotted(plot), 0);
-    EXPECT_EQ(plot->note(), kHint);
+    EXPECT_EQ(plotNote(plot), kHint);
 
     click(w->Button7);  // resume
     EXPECT_EQ(plotted(plot), 0);
     w->Timer1Timer();
     ASSERT_EQ(plotted(plot), 1);
-    EXPECT_EQ(plot->curveSeries()->at(0).x(), -5.0);  // y = 160 - 4 * 45
-    EXPECT_TRUE(memoReads(memoLines(w).front(), plot->curveSeries()->at(0).y()));
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), -5.0);  // y = 160 - 4 * 45
+    EXPECT_TRUE(memoReads(memoLines(w).front(), curveSeries(plot)->at(0).y()));
     EXPECT_EQ(runSweep(w), 36);
     EXPECT_EQ(plotted(plot), 37);
-    EXPECT_EQ(plot->note(), leftOutNote(0));
+    EXPECT_EQ(plotNote(plot), leftOutNote(0));
 
     // A new sweep clears it as the memo is cleared.
     click(w->Button7);
     EXPECT_EQ(plotted(plot), 0);
     w->Timer1Timer();
     ASSERT_EQ(plotted(plot), 1);
-    EXPECT_EQ(plot->curveSeries()->at(0).x(), 40.0);
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), 40.0);
 }
 
 // A plot closed during the sweep shows everything since the last clear when opened again.
@@ -166,8 +166,8 @@ TEST(AberrationPlotWindow, ReopenedItShowsTheReadingsMadeWhileItWasClosed) {
     for (int k = 0; k < 3; ++k) w->Timer1Timer();
     EXPECT_EQ(openPlot(w), plot);
     ASSERT_EQ(plotted(plot), 3);
-    EXPECT_EQ(plot->curveSeries()->at(0).x(), (160.0 - 4 * 10) / 4);
-    EXPECT_EQ(plot->curveSeries()->at(2).x(), (160.0 - 4 * 12) / 4);
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), (160.0 - 4 * 10) / 4);
+    EXPECT_EQ(curveSeries(plot)->at(2).x(), (160.0 - 4 * 12) / 4);
 }
 
 TEST(AberrationPlotWindow, OuterDenserIndicesHaveNoFocusAndLeaveOutTheReflectedRays) {
@@ -187,9 +187,9 @@ TEST(AberrationPlotWindow, OuterDenserIndicesHaveNoFocusAndLeaveOutTheReflectedR
     EXPECT_EQ(reflected, 15);  // |y| > 132.5, where sin alpha > n2 / n1
     EXPECT_EQ(alongAxis, 1);
     EXPECT_EQ(plotted(plot), 82 - reflected - alongAxis);
-    EXPECT_EQ(plot->note(), leftOutNote(reflected + alongAxis));
-    EXPECT_EQ(plot->focusSeries()->count(), 0);
-    EXPECT_EQ(plot->focusSeries()->name(), kNoFocus);
+    EXPECT_EQ(plotNote(plot), leftOutNote(reflected + alongAxis));
+    EXPECT_EQ(focusSeries(plot)->count(), 0);
+    EXPECT_EQ(focusSeries(plot)->name(), kNoFocus);
 }
 
 // The focus line follows the indices in force, also while the plot is open.
@@ -198,23 +198,23 @@ TEST(AberrationPlotWindow, FocusLineFollowsTheIndicesAndTheLocale) {
     w->show();
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 99.77 mm"_s);
+    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 99.77 mm"_s);
 
     w.rec.dialog->answers = {u"1.5"_s};
     choose(w->Indexlomun21);  // 1.5 * 198.8 / (2 * 0.5) / 4
-    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 74.55 mm"_s);
-    ASSERT_EQ(plot->focusSeries()->count(), 2);
-    EXPECT_NEAR(plot->focusSeries()->at(0).y(), 74.55, 1e-9);
+    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 74.55 mm"_s);
+    ASSERT_EQ(focusSeries(plot)->count(), 2);
+    EXPECT_NEAR(focusSeries(plot)->at(0).y(), 74.55, 1e-9);
 
     w.rec.dialog->answers = {u"1.5"_s};
     choose(w->Indexlomun11);  // n2 = n1
-    EXPECT_EQ(plot->focusSeries()->count(), 0);
-    EXPECT_EQ(plot->focusSeries()->name(), kNoFocus);
+    EXPECT_EQ(focusSeries(plot)->count(), 0);
+    EXPECT_EQ(focusSeries(plot)->name(), kNoFocus);
 
     const LocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     w.rec.dialog->answers = {u"1"_s};
     choose(w->Indexlomun11);
-    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 74,55 mm"_s);
+    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 74,55 mm"_s);
 }
 
 TEST(AberrationPlotWindow, DefaultFocusInACommaLocale) {
@@ -223,7 +223,7 @@ TEST(AberrationPlotWindow, DefaultFocusInACommaLocale) {
     w->show();
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->focusSeries()->name(), u"paraxiální ohnisko 99,77 mm"_s);
+    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 99,77 mm"_s);
 }
 
 TEST(AberrationPlotWindow, SavesItsPictureAsPng) {

@@ -1,0 +1,110 @@
+#include "app/canvastools.h"
+
+#include "app/aberrationplot.h"
+#include "app/pngfile.h"
+#include "app/scenemodel.h"
+#include "platform/canvas.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <functional>
+#include <map>
+
+namespace lumera {
+
+CanvasTools::CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& reporter,
+                         const Services& services, QWidget* window)
+    : QObject(window),
+      model_(model),
+      canvas_(canvas),
+      reporter_(reporter),
+      services_(services),
+      window_(window) {
+    setObjectName(QStringLiteral("canvasTools"));
+    connect(&model_, &SceneModel::readingAdded, this, [this](const SweepReading& reading) {
+        curve_.add(reading);
+        refreshPlot();
+    });
+    connect(&model_, &SceneModel::readoutCleared, this, [this] {
+        curve_.clear();
+        refreshPlot();
+    });
+    connect(&model_, &SceneModel::indicesChanged, this, &CanvasTools::refreshPlot);
+}
+
+bool CanvasTools::attach(QAction* action) {
+    const std::map<QString, std::function<void()>> commands = {
+        {QStringLiteral("aberrationPlotAction"), [this] { showPlot(); }},
+        {QStringLiteral("saveImageAction"), [this] { saveCanvas(); }},
+        {QStringLiteral("copyImageAction"), [this] { copyCanvas(); }},
+    };
+    const auto found = commands.find(action->objectName());
+    if (found == commands.end()) return false;
+    connect(action, &QAction::triggered, this, guarded(services_.errorBox, found->second));
+    return true;
+}
+
+void CanvasTools::closePlot() {
+    if (plot_) plot_->close();
+}
+
+void CanvasTools::showPlot() {
+    const bool first = !plot_;
+    if (first) {
+        plot_ = new AberrationPlot(window_);
+        connect(plot_, &AberrationPlot::saveRequested, this,
+                guarded(services_.errorBox, [this] { savePlot(); }));
+    }
+    const Scene& scene = model_.scene();
+    plot_->present(curve_, sweepParaxialFocusMm(scene.n1, scene.n2));
+    if (first) {
+        QRect frame = plot_->frameGeometry();
+        frame.moveCenter(window_->frameGeometry().center());
+        plot_->move(frame.topLeft());
+    }
+    plot_->show();
+    plot_->raise();
+    plot_->activateWindow();
+}
+
+void CanvasTools::refreshPlot() {
+    if (!plot_ || !plot_->isVisible()) return;
+    const Scene& scene = model_.scene();
+    plot_->present(curve_, sweepParaxialFocusMm(scene.n1, scene.n2));
+}
+
+// The canvas as it is now, every pixel of it: a running sweep goes on, also while the dialog is
+// open, and the file gets the picture of the moment the command was given (the copy shares the
+// canvas's pixels until the canvas next draws).
+void CanvasTools::saveCanvas() {
+    saveImage(canvas_.image(), tr("Uložit obrázek"), QStringLiteral("lumera.png"));
+}
+
+void CanvasTools::savePlot() {
+    if (plot_) saveImage(plot_->image(), tr("Uložit graf"), QStringLiteral("lumera-graf.png"));
+}
+
+void CanvasTools::saveImage(const QImage& image, const QString& caption, const QString& fileName) {
+    const QImage picture = image;  // kept as it is now, whatever is drawn while the dialog is open
+    const std::optional<QString> chosen = services_.saveFileBox(
+        caption, QDir(pictureFolder()).filePath(fileName), tr("Obrázky PNG (*.png)"));
+    if (!chosen) return;
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    const Outcome written = writePng(picture, *chosen);
+    if (written)
+        reporter_.showReport(Report::info(tr("Obrázek uložen"), shown));
+    else
+        reporter_.showReport(
+            Report::error(tr("Soubor %1 nelze uložit: %2.").arg(shown, written.reason())));
+}
+
+void CanvasTools::copyCanvas() {
+    QGuiApplication::clipboard()->setImage(canvas_.image());
+    reporter_.showReport(
+        Report::info(tr("Obrázek zkopírován"), tr("Obrázek plátna je ve schránce.")));
+}
+
+}  // namespace lumera

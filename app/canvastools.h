@@ -1,0 +1,59 @@
+#pragma once
+// Menu "Nástroje", the tools for the picture: "Graf průsečíků", the sweep's aberration in a
+// window of its own that follows the scene model (every reading, every clear of the readout,
+// every change of the indices); "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
+// the plot's own "Uložit PNG…".
+
+#include "app/command.h"
+#include "app/services.h"
+#include "scene/report.h"
+#include "demos/aberration.h"
+
+#include <QObject>
+
+class QAction;
+class QImage;
+class QWidget;
+
+namespace lumera {
+
+class AberrationPlot;
+class Canvas;
+class SceneModel;
+
+class CanvasTools : public QObject {
+    Q_OBJECT
+public:
+    // The plot window opens over `window`, which owns it.
+    CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& reporter,
+                const Services& services, QWidget* window);
+
+    // Connects a menu item to the command of its objectName; false if it names none of these.
+    bool attach(QAction* action);
+
+    // Closes the plot window, if it is open.
+    void closePlot();
+
+private:
+    void showPlot();
+    // Shows the readings and the focus of the indices in force, if the plot window is open.
+    void refreshPlot();
+    void saveCanvas();
+    void savePlot();
+    void copyCanvas();
+    // Asks for a file through the save dialog, offering `fileName` in the Pictures folder (the
+    // home folder where there is none), and writes `image` there as PNG; reports the outcome.
+    // Cancel does nothing. The image is a copy: what is drawn while the modal dialog is open
+    // (the sweep's ticks go on) is not in it.
+    void saveImage(const QImage& image, const QString& caption, const QString& fileName);
+
+    SceneModel& model_;
+    const Canvas& canvas_;
+    Reporter& reporter_;
+    const Services& services_;
+    QWidget* window_;
+    AberrationCurve curve_;  // the sweep's readings since the readout was last cleared
+    AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
+};
+
+}  // namespace lumera

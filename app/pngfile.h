@@ -1,0 +1,20 @@
+#pragma once
+// Pictures saved as PNG files without harm to what was there.
+
+#include "app/result.h"
+
+#include <QImage>
+#include <QString>
+
+namespace lumera {
+
+// The folder the save dialog opens in: the user's Pictures folder where it exists, otherwise
+// the home folder.
+QString pictureFolder();
+
+// Writes `image` to `path` as PNG through a temporary file that replaces the file only once it
+// is complete, so a failure leaves an existing file as it was. On failure, why, in Czech (with
+// the system's own words where it gives them).
+Outcome writePng(const QImage& image, const QString& path);
+
+}  // namespace lumera

@@ -1,0 +1,93 @@
+#include "app/scenecommands.h"
+
+#include "app/scenemodel.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "scene/drawing.h"
+
+#include <QAction>
+
+#include <functional>
+#include <map>
+
+namespace lumera {
+
+SceneCommands::SceneCommands(SceneModel& model, Canvas& canvas, Reporter& reporter,
+                             const Services& services, QObject* parent)
+    : QObject(parent), model_(model), canvas_(canvas), reporter_(reporter), services_(services) {
+    setObjectName(QStringLiteral("sceneCommands"));
+}
+
+bool SceneCommands::attach(QAction* action) {
+    const Scene& scene = model_.scene();
+    const std::map<QString, std::function<void()>> commands = {
+        {QStringLiteral("Souadnicovosy1"), [this] { drawAxes(canvas_); }},
+        {QStringLiteral("Resetpltna1"), [this] { resetCanvas(canvas_); }},
+        {QStringLiteral("Body1"), [this] { drawPoints(); }},
+        {QStringLiteral("Pmky1"), [this] { drawLines(); }},
+        {QStringLiteral("Krunice1"), [this] { drawCircles(); }},
+        {QStringLiteral("Ve1"), [this] { drawAll(); }},
+        {QStringLiteral("Cel1"), [this] { model_.setFullLines(true); }},
+        {QStringLiteral("Polo1"), [this] { model_.setFullLines(false); }},
+        {QStringLiteral("Svisl1"), [this] { model_.setHatch(bsVertical); }},
+        {QStringLiteral("Vodorovn1"), [this] { model_.setHatch(bsHorizontal); }},
+        {QStringLiteral("Diagonln1"), [this] { model_.setHatch(bsFDiagonal); }},
+        {QStringLiteral("dn1"), [this] { model_.setHatch(bsClear); }},
+        {QStringLiteral("Indexlomun21"),
+         [this, &scene] {
+             askIndex(scene.n2, tr("Index lomu n2"),
+                      tr("Zadejte index lomu druhého prostředí n2 (n2=c/v2)"), &SceneModel::setN2);
+         }},
+        {QStringLiteral("Indexlomun11"),
+         [this, &scene] {
+             askIndex(scene.n1, tr("Index lomu n1"),
+                      tr("Zadejte index lomu prvního prostředí n1 (n1=c/v1)"), &SceneModel::setN1);
+         }},
+    };
+    const auto found = commands.find(action->objectName());
+    if (found == commands.end()) return false;
+    connect(action, &QAction::triggered, this, guarded(services_.errorBox, found->second));
+    return true;
+}
+
+void SceneCommands::drawPoints() {
+    for (const auto& p : model_.scene().points) drawPoint(canvas_, *p);
+}
+
+void SceneCommands::drawLines() {
+    const Scene& scene = model_.scene();
+    for (const auto& l : scene.lines) drawLine(canvas_, *l, scene.fullLines);
+}
+
+void SceneCommands::drawCircles() {
+    const Scene& scene = model_.scene();
+    for (const auto& c : scene.circles) drawCircle(canvas_, *c, scene.hatch);
+}
+
+// Points, then circles over them, then lines over both.
+void SceneCommands::drawAll() {
+    drawPoints();
+    drawCircles();
+    drawLines();
+}
+
+// While the dialog is open a running sweep goes on with the old value. Cancel changes nothing.
+void SceneCommands::askIndex(double current, const QString& caption, const QString& prompt,
+                             void (SceneModel::*store)(double)) {
+    const std::optional<QString> text =
+        services_.inputBox(caption, prompt, formatGeneral(current, 8, 2));
+    if (!text) return;
+    double value = 0;
+    try {
+        value = parseReal(*text);
+    } catch (const EConvertError&) {
+        reporter_.showReport(Report::error(tr("Zadejte reálné číslo!")));
+        return;
+    }
+    if (value >= 1.0)
+        (model_.*store)(value);
+    else
+        reporter_.showReport(Report::error(tr("Zadejte reálné číslo větší nebo rovno 1!")));
+}
+
+}  // namespace lumera

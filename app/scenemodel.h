@@ -1,0 +1,89 @@
+#pragma once
+// The one scene of the window and the only way its parts change it: the demonstrations, the
+// sweep, the objects entered on the panel and the four settings. Each change draws on the canvas
+// and reports as the commands always have; then the model signals what changed, so that the
+// parts observe it (the plot, the chooser, the readout, the canvas's description) and nobody
+// refreshes by hand. The scene and the sweep's progress are read-only outside it.
+
+#include "demos/sweep.h"
+#include "scene/scene.h"
+
+#include <QObject>
+
+#include <cstddef>
+
+namespace lumera {
+
+class SceneModel : public QObject, private Port {
+    Q_OBJECT
+public:
+    // Draws on `canvas` and reports to `reporter`; both outlive the model.
+    SceneModel(Canvas& canvas, Reporter& reporter, QObject* parent = nullptr);
+    ~SceneModel() override;
+
+    const Scene& scene() const { return scene_; }
+    const SweepProgress& sweep() const { return sweep_; }
+
+    // The ready-made scenes, added to what is there.
+    void addPointSource();
+    void addParallelBeam();
+    void addTwoLenses(int secondLensPosition);
+
+    // "Projet shora": running becomes paused (or idle) and the other way round; the readout is
+    // cleared either way.
+    void toggleSweep();
+    // One tick of the sweep at its current step: draws, lists the reading and advances. An
+    // arithmetic error ends the sweep and escapes.
+    void stepSweep();
+
+    // The entry panel's objects. A line starts at the point `pointIndex` of the points; it is
+    // appended and its direction drawn from the point; `addLineAndRefract` then takes it through
+    // the first circle, if there is one. Both return the new line's index.
+    void addPoint(double x, double y, TColor color);
+    void addCircle(double m, double n, double r);
+    std::size_t addLine(std::size_t pointIndex, double dx, double dy);
+    std::size_t addLineAndRefract(std::size_t pointIndex, double dx, double dy);
+
+    // The settings, as the menu "Nastavení" sets them. Each takes effect at the next drawing or
+    // tracing; nothing is redrawn.
+    void setFullLines(bool whole);
+    void setHatch(TBrushStyle hatch);
+    void setN1(double n1);
+    void setN2(double n2);
+
+    // Stops the sweep and empties the scene, as the window closes.
+    void clear();
+
+Q_SIGNALS:
+    // After a command that appended objects (also one that an error ended part way).
+    void objectsAdded(const SceneCounts& counts);
+    // A point was appended under this name, as the next item of the point chooser.
+    void pointAdded(const QString& name);
+    // A tick listed a line in the readout, then measured `reading`.
+    void readoutLineAdded(const QString& line);
+    void readingAdded(const SweepReading& reading);
+    void readoutCleared();
+    // The sweep started, paused, advanced or ended.
+    void sweepChanged(const SweepProgress& progress);
+    void indicesChanged(double n1, double n2);
+    void drawingSettingsChanged();
+
+private:
+    // Port, for the demonstrations.
+    void showReport(const Report& report) override;
+    void addPointName(const QString& name) override;
+    void addReadoutLine(const QString& line) override;
+
+    const Line& appendLine(std::size_t pointIndex, double dx, double dy);
+    // Runs a command that may append, then signals the objects added, also when it fails.
+    template <typename Command>
+    auto appending(Command&& command);
+
+    Scene scene_;
+    Reporter& reporter_;
+    Stage stage_;
+    SweepProgress sweep_;
+    SceneCounts announced_;  // the counts last signalled
+};
+
+}  // namespace lumera
