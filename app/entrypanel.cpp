@@ -230,11 +230,9 @@ void EntryPanel::addCircle() {
 }
 
 // Accepted when x is not exactly 0, or else when y is not; then both are read again.
-std::optional<std::pair<double, double>> EntryPanel::readDirection() {
-    if (parseReal(directionXEdit_->text()) == 0.0 && parseReal(directionYEdit_->text()) == 0.0) {
-        reporter_.showReport(Report::error(tr("Zadejte nenulový směrový vektor.")));
-        return std::nullopt;
-    }
+Result<std::pair<double, double>> EntryPanel::readDirection() const {
+    if (parseReal(directionXEdit_->text()) == 0.0 && parseReal(directionYEdit_->text()) == 0.0)
+        return Failure{tr("Zadejte nenulový směrový vektor.")};
     return std::pair{parseReal(directionXEdit_->text()), parseReal(directionYEdit_->text())};
 }
 
@@ -246,8 +244,9 @@ void EntryPanel::addLine() {
     }
     withNumbers(tr("Zadejte reálná čísla."), [&] {
         const auto direction = readDirection();
-        if (!direction) return;
-        const std::size_t index = model_.addLine(*point, direction->first, direction->second);
+        if (!direction) return reporter_.showReport(Report::error(direction.reason()));
+        const auto [dx, dy] = direction.value();
+        const std::size_t index = model_.addLine(*point, dx, dy);
         reporter_.showReport(Report::info(tr("Přidání přímky"),
                                           tr("Přímka byla přidána jako číslo %1").arg(index)));
     });
@@ -259,8 +258,9 @@ void EntryPanel::addLineAndRefract() {
     const std::optional<std::size_t> point = chosenPoint();
     if (!point) return;
     const auto direction = readDirection();
-    if (!direction) return;
-    model_.addLineAndRefract(*point, direction->first, direction->second);
+    if (!direction) return reporter_.showReport(Report::error(direction.reason()));
+    const auto [dx, dy] = direction.value();
+    model_.addLineAndRefract(*point, dx, dy);
 }
 
 void EntryPanel::onTabChanged(int index) {

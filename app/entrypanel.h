@@ -6,6 +6,7 @@
 // completes them, panel or no panel. "Nástroje" → "Zadávání objektů" shows and hides it.
 
 #include "app/command.h"
+#include "app/result.h"
 #include "platform/colors.h"
 #include "scene/report.h"
 
@@ -50,9 +51,9 @@ private:
     void arm(Pick pick);
     void onCanvasPressed(Qt::MouseButton button, int column, int row);
 
-    // The direction typed on the line tab, refused with a report when both components are
-    // exactly 0; a component that is no number raises EConvertError.
-    std::optional<std::pair<double, double>> readDirection();
+    // The direction typed on the line tab, refused when both components are exactly 0; a
+    // component that is no number raises EConvertError.
+    Result<std::pair<double, double>> readDirection() const;
     // The point chosen for a new line, none before one is chosen.
     std::optional<std::size_t> chosenPoint() const;
     TColor chosenColor() const;

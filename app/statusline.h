@@ -28,7 +28,7 @@ public:
     // Panel `index` in the line's own coordinates, its sunken border included.
     QRect panelRect(int index) const;
 
-    TColor color() const { return color_; }
+    // The bar's background: clRed after an error report, clBtnFace otherwise.
     void setColor(TColor color);
 
 protected:

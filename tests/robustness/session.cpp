@@ -188,7 +188,7 @@ Session::Snapshot Session::snap() const {
     b.asked = win_->rec.dialog->asked.size();
     b.title = f.StatusBar1->panelText(0);
     b.message = f.StatusBar1->panelText(1);
-    b.colour = f.StatusBar1->color();
+    b.colour = barColor(f.StatusBar1);
     b.n1 = s.n1;
     b.n2 = s.n2;
     b.memoLines = f.Memo1->document()->isEmpty() ? 0 : f.Memo1->document()->blockCount();
@@ -276,7 +276,7 @@ void Session::checkInvariants(const Snapshot& before) {
     for (std::size_t i = before.tones; i < tones.size(); ++i)
         SESSION_CHECK(tones[i] == std::make_pair(400, 100)) << "tone " << tones[i].first;
     const bool error = f.StatusBar1->panelText(0) == QStringLiteral("Chyba!");
-    SESSION_CHECK(f.StatusBar1->color() == (error ? clRed : clBtnFace));
+    SESSION_CHECK(barColor(f.StatusBar1) == (error ? clRed : clBtnFace));
     SESSION_CHECK(f.StatusBar1->panelText(2).isEmpty());
     const QStringList& boxes = win_->rec.errors->messages;
     for (qsizetype i = qsizetype(before.errors); i < boxes.size(); ++i)
@@ -323,7 +323,7 @@ void Session::expectNoErrorBox(const Snapshot& before) {
 void Session::expectQuiet(const Snapshot& before) {
     const Form& f = *win_->form;
     SESSION_CHECK(f.StatusBar1->panelText(0) == before.title &&
-                  f.StatusBar1->panelText(1) == before.message && f.StatusBar1->color() == before.colour)
+                  f.StatusBar1->panelText(1) == before.message && barColor(f.StatusBar1) == before.colour)
         << "reported " << qPrintable(f.StatusBar1->panelText(0)) << " / "
         << qPrintable(f.StatusBar1->panelText(1));
     SESSION_CHECK(win_->rec.tone->tones.size() == before.tones) << "a tone";
@@ -343,7 +343,7 @@ void Session::expectReport(const Snapshot& before, const QString& title, const Q
 
 void Session::expectChyba(const Snapshot& before, const QString& message) {
     expectReport(before, QStringLiteral("Chyba!"), message);
-    SESSION_CHECK(win_->form->StatusBar1->color() == clRed);
+    SESSION_CHECK(barColor(win_->form->StatusBar1) == clRed);
 }
 
 void Session::expectErrorBox(const Snapshot& before, const QString& message) {

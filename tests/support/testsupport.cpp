@@ -150,6 +150,14 @@ void Window::openEntryPanel() {
     }
 }
 
+TColor barColor(StatusLine* line) {
+    // Above the panels' borders the bar shows its background.
+    const QRgb painted = line->grab(QRect(0, 0, 1, 1)).toImage().pixel(0, 0) & 0xFFFFFFu;
+    for (const TColor known : {clRed, clBtnFace})
+        if ((resolveColor(known).rgb() & 0xFFFFFFu) == painted) return known;
+    return painted;
+}
+
 namespace {
 template <typename T>
 T* inPlot(const AberrationPlot* plot, const char* objectName) {

@@ -149,6 +149,10 @@ void click(QWidget* widget);
 // Triggers a menu item the way the menu does (the application's event path included).
 void choose(QAction* action);
 
+// The colour of the status line's bar as it is painted: clRed, clBtnFace, or the painted
+// colour's value where it is neither.
+TColor barColor(StatusLine* line);
+
 // The plot window's parts, found by their objectNames.
 QLineSeries* curveSeries(const AberrationPlot* plot);
 QLineSeries* focusSeries(const AberrationPlot* plot);

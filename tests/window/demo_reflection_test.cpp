@@ -126,7 +126,7 @@ TEST_P(DemoWithDenserOutside, TracesAllItsRaysWithoutErrorAndEndsReflectedOnesAt
     ASSERT_EQ(starts.size(), d.rays);
     ASSERT_EQ(s.lines.size(), d.lines);
     EXPECT_NE(w->StatusBar1->panelText(0), QStringLiteral("Chyba!"));
-    EXPECT_EQ(w->StatusBar1->color(), clBtnFace);
+    EXPECT_EQ(barColor(w->StatusBar1), clBtnFace);
 
     const Canvas& c = w->canvas();
     std::size_t reflected = 0;

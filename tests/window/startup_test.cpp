@@ -21,7 +21,7 @@ TEST(Startup, WindowStartsReadyWithEmptyScene) {
     EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Ready"));
     EXPECT_EQ(w->StatusBar1->panelText(1), QString());
     EXPECT_EQ(w->StatusBar1->panelText(2), QString());
-    EXPECT_EQ(w->StatusBar1->color(), clBtnFace);
+    EXPECT_EQ(barColor(w->StatusBar1), clBtnFace);
     EXPECT_TRUE(w.rec.tone->tones.empty());
     EXPECT_EQ(w->scene().n1, 1.0);
     EXPECT_EQ(w->scene().n2, 1.33167);

@@ -454,7 +454,7 @@ TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
     const QString message = w->StatusBar1->panelText(1);
     EXPECT_TRUE(message.startsWith(u"Soubor %1 nelze uložit: "_s.arg(path) + c.reason(dir.path())))
         << message.toStdString();
-    EXPECT_EQ(w->StatusBar1->color(), clRed);
+    EXPECT_EQ(barColor(w->StatusBar1), clRed);
     EXPECT_EQ(w.rec.tone->tones, (std::vector<std::pair<int, int>>{{400, 100}}));
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
     EXPECT_EQ(filesUnder(dir.path()), files);

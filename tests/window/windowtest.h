@@ -126,7 +126,7 @@ struct StatusState {
     bool operator==(const StatusState&) const = default;
 };
 inline StatusState status(const Form& f) {
-    return {f.StatusBar1->panelText(0), f.StatusBar1->panelText(1), f.StatusBar1->color()};
+    return {f.StatusBar1->panelText(0), f.StatusBar1->panelText(1), barColor(f.StatusBar1)};
 }
 inline void PrintTo(const StatusState& s, std::ostream* os) {
     *os << '{' << s.title.toStdString() << " | " << s.message.toStdString() << " | 0x" << std::hex
