@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -77,6 +78,46 @@ QIcon swatch(TColor c) {
     return QIcon(pixmap);
 }
 
+// The room a control's text needs in the font in use.
+QSize textExtent(const QWidget* control) {
+    return control->sizeHint().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// Widens (and heightens) each label and button of `tab` whose text needs more room than its
+// box in the font in use: toward the right where its row leaves room there, otherwise toward
+// the left, never beyond the tab; a box that is large enough stays as it is.
+void fitToText(QWidget* tab, int tabWidth) {
+    constexpr int kGap = 2;  // kept from a neighbour on the same row
+    const QList<QWidget*> controls = tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+        QRect box = control->geometry();
+        const QSize needed = textExtent(control);
+        if (needed.height() > box.height()) {
+            const int grow = needed.height() - box.height();
+            box.setTop(box.top() - grow / 2);
+            box.setHeight(needed.height());
+        }
+        if (needed.width() <= box.width()) {
+            control->setGeometry(box);
+            continue;
+        }
+        // The row's room: up to the nearest neighbour on either side, or the tab's edges.
+        int leftLimit = 0, rightLimit = tabWidth - 1;
+        for (const QWidget* other : controls) {
+            const QRect o = other->geometry();
+            if (other == control || o.bottom() < box.top() || o.top() > box.bottom()) continue;
+            if (o.left() > box.right()) rightLimit = std::min(rightLimit, o.left() - kGap);
+            if (o.right() < box.left()) leftLimit = std::max(leftLimit, o.right() + kGap);
+        }
+        if (box.left() + needed.width() - 1 <= rightLimit)
+            box.setWidth(needed.width());
+        else
+            box.setLeft(std::max(leftLimit, box.right() - needed.width() + 1));
+        control->setGeometry(box);
+    }
+}
+
 template <typename W>
 W* place(W* w, const char* objectName, const QRect& geometry) {
     w->setObjectName(QLatin1String(objectName));
@@ -90,6 +131,7 @@ EntryPanel::EntryPanel(SceneModel& model, Reporter& reporter, const ErrorBox& er
                        CanvasView& canvas, QWidget* parent)
     : QTabWidget(parent), model_(model), reporter_(reporter), errorBox_(errorBox), canvas_(canvas) {
     setObjectName(QStringLiteral("PageControl1"));
+    setGeometry(697, 420, 193, 191);
     createControls();
     connect(&model_, &SceneModel::pointAdded, pointNames_, &PointNames::append);
     connect(&canvas_, &CanvasView::mouseDown, this,
@@ -166,6 +208,11 @@ void EntryPanel::createControls() {
     };
     for (const auto& order : orders)
         for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
+
+    // The classic boxes assumed a narrower font than most: each text gets the room it needs.
+    // (The page's width inside the panel's frame, as the tab widget lays it out when shown.)
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    for (QWidget* tab : tabs) fitToText(tab, width() - 2 * frame);
 }
 
 void EntryPanel::attach(QAction* showAction) {

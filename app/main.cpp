@@ -5,9 +5,17 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     lumera::Application app(argc, argv);
-    lumera::installQtTranslation(app, QLocale());
+    const auto requested =
+        lumera::requestedLanguage(app.arguments(), qEnvironmentVariable("LUMERA_LANG"));
+    if (!requested) std::fprintf(stderr, "Lumera: %s\n", qPrintable(requested.reason()));
+    const lumera::Language language = requested && requested.value()
+                                          ? *requested.value()
+                                          : lumera::systemLanguage(QLocale::system().uiLanguages());
+    lumera::installLanguage(app, language);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumera.svg")));
     lumera::MainWindow window;
     app.setErrorReport([&window](const QString& message) { window.showError(message); });

@@ -27,8 +27,8 @@ constexpr int kClientWidth = 1018;
 constexpr int kClientHeight = 720;
 constexpr int kStatusHeight = 19;
 
-// The part that owns a menu command.
-enum class Owner { None, Scene, Tools, Panel };
+// The part that owns a menu command (the window owns its own closing).
+enum class Owner { None, Scene, Tools, Panel, Window };
 
 // One entry of the menu bar, in menu order. An entry without an owner opens a submenu of the
 // entries that name it as their parent; the others are commands of their owner, found there by
@@ -77,6 +77,8 @@ const MenuRow kMenu[] = {
      .owner = Owner::Tools, .shortcut = "Ctrl+Shift+C"},
     {.objectName = "entryPanelAction", .parent = "toolsMenu", .caption = CAPTION("Zadávání objektů"),
      .owner = Owner::Panel, .checkable = true},
+    {.objectName = "quitAction", .parent = "toolsMenu", .caption = CAPTION("Konec"),
+     .owner = Owner::Window, .shortcut = "Ctrl+Q"},
 };
 #undef CAPTION
 
@@ -122,7 +124,6 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     demonstrations_ = new Demonstrations(*model_, services_.errorBox, client);
     entryPanel_ = new EntryPanel(*model_, *this, services_.errorBox, *canvasView_, client);
-    entryPanel_->setGeometry(697, 420, 193, 191);
     statusLine_ = new StatusLine(client);
     statusLine_->setObjectName(QStringLiteral("StatusBar1"));
     statusLine_->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
@@ -174,6 +175,7 @@ void MainWindow::createMenus() {
             case Owner::Scene: sceneCommands_->attach(action); break;
             case Owner::Tools: canvasTools_->attach(action); break;
             case Owner::Panel: entryPanel_->attach(action); break;
+            case Owner::Window: connect(action, &QAction::triggered, this, &QWidget::close); break;
             case Owner::None: break;
         }
     }

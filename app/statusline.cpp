@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 namespace lumera {
 
@@ -28,7 +30,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        if (!line_ || t != QAccessible::Name) return QString();
+        if (!line_ || (t != QAccessible::Name && t != QAccessible::Description)) return QString();
         return line_->panelText(index_);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -133,6 +135,21 @@ void StatusLine::setColor(TColor color) {
     if (color_ == color) return;
     color_ = color;
     requestRepaint();
+}
+
+// The tooltip of the panel under the pointer: its whole text.
+bool StatusLine::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (int i = 0; i < kPanelCount; ++i) {
+        const QRect panel = panelRect(i);
+        if (!panel.contains(help->pos()) || texts_[i].isEmpty()) continue;
+        QToolTip::showText(help->globalPos(), texts_[i], this, panel);
+        return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 QRect StatusLine::panelRect(int index) const {

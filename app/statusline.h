@@ -2,8 +2,10 @@
 // StatusBar1: three panels (200, 500 and 50 pixels) on a background whose colour follows the
 // last report: clRed after an error, clBtnFace otherwise.
 //
+// A text too long for its panel ends in an ellipsis; the panel's tooltip shows it whole.
+//
 // For assistive technology it is a status bar whose three panels are its accessible children,
-// each named by its text. Once a command has ended (on the event loop's next turn) every panel
+// each named by its text and described by it whole. Once a command has ended (on the event loop's next turn) every panel
 // whose text differs from the one last announced sends NameChanged, so a screen reader reads
 // the last report, not every one.
 
@@ -32,6 +34,7 @@ public:
     void setColor(TColor color);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

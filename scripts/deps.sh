@@ -6,8 +6,10 @@
 LUMERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building the program needs.
+# (lupdate and lrelease come with qt6-l10n-tools, their CMake functions with qt6-tools-dev.)
 LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
-  qt6-translations-l10n qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland libqt6svg6
+  fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
 

@@ -127,7 +127,7 @@ tools_menu() {
 
 sleep 4  # the rest of the sweep: 82 ticks of 50 ms in all
 
-tools_menu Up  # round to the last item, "Zadávání objektů"
+tools_menu Up Up  # round past the last item, "Konec", to "Zadávání objektů"
 sleep 0.5
 shot zadavani.png
 

@@ -127,6 +127,7 @@ Form::Form(Services services) : MainWindow(std::move(services)) {
     saveImageAction = named<QAction>("saveImageAction");
     copyImageAction = named<QAction>("copyImageAction");
     entryPanelAction = named<QAction>("entryPanelAction");
+    quitAction = named<QAction>("quitAction");
     model = named<SceneModel>("sceneModel");
 }
 

@@ -108,7 +108,8 @@ struct Form : MainWindow {
         *Svisl1, *Vodorovn1, *Diagonln1, *dn1, *Indexlomun21, *Indexlomun11;
     // Menu "Nástroje", under the role names of its items.
     QMenu* toolsMenu;
-    QAction *aberrationPlotAction, *saveImageAction, *copyImageAction, *entryPanelAction;
+    QAction *aberrationPlotAction, *saveImageAction, *copyImageAction, *entryPanelAction,
+        *quitAction;
 
     SceneModel* model;
 

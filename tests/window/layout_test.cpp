@@ -24,6 +24,8 @@ struct ControlRow {
     const char* caption;
     // A label sized to its caption: its place is fixed and the size given is the least it has.
     bool autoSize = false;
+    // A label or button of the entry panel: the box given, or as much more as its text needs.
+    bool fitted = false;
 };
 
 void PrintTo(const ControlRow& row, std::ostream* os) { *os << row.name; }
@@ -44,18 +46,18 @@ const ControlRow kControls[] = {
     {CONTROL(EditBX), 0, {64, 16, 89, 20}, ""},
     {CONTROL(EditBY), 0, {64, 43, 89, 20}, ""},
     {CONTROL(ColorBox1), 0, {64, 70, 89, 22}, ""},
-    {CONTROL(ButtonBodCursor), 0, {64, 97, 89, 24}, "zadat kurzorem"},
-    {CONTROL(ButtonBodAdd), 0, {32, 129, 121, 24}, "Přidej bod"},
+    {CONTROL(ButtonBodCursor), 0, {64, 97, 89, 24}, "zadat kurzorem", false, true},
+    {CONTROL(ButtonBodAdd), 0, {32, 129, 121, 24}, "Přidej bod", false, true},
     {CONTROL(EditVX), 1, {64, 16, 89, 21}, ""},
     {CONTROL(EditVY), 1, {64, 43, 89, 21}, ""},
     {CONTROL(ComboBoxBody), 1, {64, 70, 89, 21}, ""},
-    {CONTROL(ButtonLineAdd), 1, {32, 129, 121, 25}, "Přidej přímku"},
-    {CONTROL(Button2), 1, {40, 104, 105, 17}, "lomit"},
+    {CONTROL(ButtonLineAdd), 1, {32, 129, 121, 25}, "Přidej přímku", false, true},
+    {CONTROL(Button2), 1, {40, 104, 105, 17}, "lomit", false, true},
     {CONTROL(EditCM), 2, {64, 16, 89, 21}, ""},
     {CONTROL(EditCN), 2, {64, 43, 89, 21}, ""},
     {CONTROL(EditCR), 2, {64, 70, 89, 21}, ""},
-    {CONTROL(ButtonCircleCursor), 2, {64, 96, 89, 25}, "zadat kurzorem"},
-    {CONTROL(ButtonCircleAdd), 2, {32, 129, 121, 25}, "Přidej kružnici"},
+    {CONTROL(ButtonCircleCursor), 2, {64, 96, 89, 25}, "zadat kurzorem", false, true},
+    {CONTROL(ButtonCircleAdd), 2, {32, 129, 121, 25}, "Přidej kružnici", false, true},
 };
 
 #undef CONTROL
@@ -67,6 +69,23 @@ QWidget* parentFor(Form& f, int tab) {
         case 2: return f.TabSheet3;
         default: return f.Client;
     }
+}
+
+// A box of the entry panel fitted to its text in the font in use: the classic box where the text
+// fits it; otherwise as large as the text needs, one of the classic box's side edges kept and
+// its vertical middle kept, within its tab sheet.
+void expectFitted(const QWidget* c, const QRect& classic) {
+    const QSize needed = c->sizeHint();
+    const QRect box = c->geometry();
+    EXPECT_GE(box.width(), needed.width()) << "the text is cut off";
+    EXPECT_GE(box.height(), needed.height()) << "the text is cut off";
+    if (needed.width() <= classic.width() && needed.height() <= classic.height()) {
+        EXPECT_EQ(box, classic);
+        return;
+    }
+    EXPECT_TRUE(box.left() == classic.left() || box.right() == classic.right());
+    EXPECT_LE(std::abs(box.center().y() - classic.center().y()), 1);
+    EXPECT_TRUE(c->parentWidget()->rect().contains(box)) << "beyond its tab sheet";
 }
 
 class WindowLayout : public ::testing::TestWithParam<ControlRow> {
@@ -85,6 +104,9 @@ TEST_P(WindowLayout, ControlHasItsPlaceSizeAndCaption) {
         EXPECT_GE(c->width(), row.geometry.width());
         EXPECT_GE(c->height(), row.geometry.height());
         EXPECT_EQ(c->size(), c->sizeHint()) << "the caption is cut off";
+    } else if (row.fitted) {
+        w->entryPanelAction->trigger();  // the panel shown lays out its tab sheets
+        expectFitted(c, row.geometry);
     } else {
         EXPECT_EQ(c->geometry(), row.geometry);
     }
@@ -126,8 +148,10 @@ TEST_P(WindowPanelLabel, LabelHasItsPlaceAndSize) {
     for (QLabel* l : parentFor(*w.form, row.tab)->findChildren<QLabel*>())
         if (l->text() == QString::fromUtf8(row.caption)) found.push_back(l);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0]->geometry(), row.geometry);
     EXPECT_FALSE(ownEnabled(found[0]));
+    w->show();
+    w->entryPanelAction->trigger();
+    expectFitted(found[0], row.geometry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, WindowPanelLabel, ::testing::ValuesIn(kLabels),
@@ -180,6 +204,7 @@ TEST(WindowMenu, TreeHasItsItemsInOrder) {
         {2, u"Uložit obrázek…"_s, '-', f.saveImageAction, u"Ctrl+S"_s},
         {2, u"Kopírovat obrázek"_s, '-', f.copyImageAction, u"Ctrl+Shift+C"_s},
         {2, u"Zadávání objektů"_s, 'o', f.entryPanelAction},
+        {2, u"Konec"_s, '-', f.quitAction, u"Ctrl+Q"_s},
     };
     std::vector<MenuRow> actual;
     walk(w->menuBar()->actions(), 1, actual);

@@ -195,5 +195,20 @@ TEST_F(WindowStart, EmptyMessageClearsPanelOneAndPanelTwoStaysEmpty) {
     EXPECT_EQ(w->StatusBar1->panelText(2), QString());
 }
 
+// Ctrl+Q closes the window, which ends the program: the sweep stops and the scene is emptied.
+TEST(Closing, CtrlQClosesTheWindowAndStopsTheSweep) {
+    Window w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    click(w->Button3);
+    click(w->Button7);
+    ASSERT_TRUE(w->Timer1->isActive());
+    QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->scene().points.empty() && w->scene().lines.empty() &&
+                w->scene().circles.empty());
+}
+
 }  // namespace
 }  // namespace lumera::test
