@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -145,6 +146,36 @@ TEST_P(PanelAnnouncements, AnnounceEachChangedPanelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, PanelAnnouncements, ::testing::ValuesIn(kAnnouncements),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A message longer than its panel ends in an ellipsis on the bar; the panel's tooltip and its
+// accessible description give it whole. An empty panel has no tooltip.
+TEST(StatusPanels, LongMessageIsWholeInTheTooltipAndTheDescription) {
+    Window w;
+    w->show();
+    const QString message = u"Soubor /home/uživatel/Obrázky/velmi/dlouhá/cesta/k/souboru/"
+                            u"s/obrázkem/plátna/lumera.png nelze uložit: složka neexistuje."_s;
+    w->showReport(Report::error(message));
+    StatusLine* line = w->StatusBar1;
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(message), line->panelRect(1).width())
+        << "the message must not fit for this test";
+
+    const QPoint inPanel1 = line->panelRect(1).center();
+    QHelpEvent tip(QEvent::ToolTip, inPanel1, line->mapToGlobal(inPanel1));
+    QCoreApplication::sendEvent(line, &tip);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), message);
+
+    QAccessibleInterface* panel = accessible(line)->child(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(QAccessible::Description), message);
+    EXPECT_EQ(panel->text(QAccessible::Name), message);
+
+    const QPoint inPanel2 = line->panelRect(2).center();
+    QHelpEvent none(QEvent::ToolTip, inPanel2, line->mapToGlobal(inPanel2));
+    QCoreApplication::sendEvent(line, &none);
+    QTest::qWait(400);  // the tooltip fades out
+    EXPECT_FALSE(QToolTip::isVisible()) << "panel 2 is empty";
+}
 
 using AccessibleWindow = ShownWindow;
 
