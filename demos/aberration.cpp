@@ -1,14 +1,11 @@
 #include "demos/aberration.h"
 
+#include "optics/paraxial.h"
+
 namespace lumera {
 
-std::optional<double> paraxialFocus(double n1, double n2, double r) {
-    if (!(n2 > n1)) return std::nullopt;
-    return n2 * r / (2 * (n2 - n1));
-}
-
 std::optional<double> sweepParaxialFocusMm(double n1, double n2) {
-    const std::optional<double> f = paraxialFocus(n1, n2, kSweepRadius);
+    const std::optional<double> f = optics::paraxialFocus(n1, n2, kSweepRadius);
     if (!f) return std::nullopt;
     return *f / kUnitsPerMm;
 }

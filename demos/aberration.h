@@ -11,12 +11,8 @@
 
 namespace lumera {
 
-// The paraxial focus of a ball of radius r, index n2 inside n1, measured from its centre along
-// the axis, in the units of r: n2 r / (2 (n2 - n1)). None where n2 <= n1: the ball does not
-// bring near-axis rays together behind it.
-std::optional<double> paraxialFocus(double n1, double n2, double r);
-
-// The same for the sweep's circle, in millimetres as the readout lists its readings.
+// The paraxial focus of the sweep's circle (optics::paraxialFocus), in millimetres from its
+// centre as the readout lists its readings; none where n2 <= n1.
 std::optional<double> sweepParaxialFocusMm(double n1, double n2);
 
 // The readings of the sweep since the readout was last cleared, as the plot shows them: one

@@ -1,7 +1,9 @@
 #include "demos/tracing.h"
 
 #include "scene/drawing.h"
+#include "platform/errors.h"
 #include "platform/numtext.h"
+#include "optics/arithmetic.h"
 #include "optics/refraction.h"
 
 #include <numbers>
@@ -13,6 +15,25 @@ namespace {
 
 optics::Vec2 at(const Point& p) { return {p.x, p.y}; }
 optics::Vec2 along(const Vector& v) { return {v.dx, v.dy}; }
+
+// The value of one optics computation; its arithmetic fault becomes the program's error of the
+// same kind, with the message the error box shows, raised at the same place.
+template <typename Compute>
+auto computed(Compute&& compute) -> decltype(compute()) {
+    try {
+        return compute();
+    } catch (const optics::ArithmeticError& error) {
+        switch (error.kind()) {
+            case optics::ArithmeticFault::InvalidOperation:
+                throw EInvalidOp();
+            case optics::ArithmeticFault::DivisionByZero:
+                throw EZeroDivide();
+            case optics::ArithmeticFault::Overflow:
+                throw EOverflow();
+        }
+        throw EInvalidOp();
+    }
+}
 
 // "<a>A°<b>B<end>" with both angles in degrees, in one allocation.
 QString angles(QStringView a, double first, QStringView b, double second, QStringView end) {
@@ -34,8 +55,9 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
                                              : optics::CircleShape{};
     std::optional<optics::Vec2> boundary;  // where the current pass meets the circle
     if (circle) {
-        if (const auto crossings = optics::intersectLineCircle(shape, at(*line.point),
-                                                               along(*line.direction)))
+        if (const auto crossings = computed([&] {
+                return optics::intersectLineCircle(shape, at(*line.point), along(*line.direction));
+            }))
             boundary = crossings->first;
     }
     if (!boundary) {
@@ -49,9 +71,16 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
         auto hit = std::make_unique<Point>(boundary->x, boundary->y, clRed,
                                            entry ? QStringLiteral("p1") : QStringLiteral("p2"));
         drawSegment(stage.canvas, *current.point, *hit);
-        const optics::Vec2 normal = optics::radiusVector(shape, *boundary);
+        // The normal points into the medium the ray comes from: outward at the entry, inward at
+        // the exit.
+        const optics::Vec2 outward =
+            computed([&] { return optics::radiusVector(shape, *boundary); });
+        const optics::Vec2 normal = entry ? outward : optics::Vec2{-outward.x, -outward.y};
         const double k = entry ? scene.n1 / scene.n2 : scene.n2 / scene.n1;
-        const auto result = optics::refractAtBoundary(normal, along(*current.direction), k);
+        const double slack = entry ? optics::kSineRoundingSlack : optics::kChordExitSlack;
+        const auto result = computed([&] {
+            return optics::refractAtBoundary(normal, along(*current.direction), k, slack);
+        });
         if (const auto* reflected = std::get_if<optics::TotallyReflected>(&result)) {
             stage.port.showReport(Report::info(
                 QStringLiteral("Totální odraz"),
@@ -70,7 +99,9 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
         }
         // The inner ray meets the circle at the entry point again (its first crossing, dropped)
         // and at the exit point (its second).
-        boundary = optics::intersectLineCircle(shape, *boundary, refracted.direction)->second;
+        boundary = computed([&] {
+                       return optics::intersectLineCircle(shape, *boundary, refracted.direction);
+                   })->second;
         if (!boundary) break;
     }
 

@@ -18,8 +18,8 @@ enum class RayEnd {
 //
 // On a hit, a pass at the entry (k = n1 / n2) and one at the exit (k = n2 / n1), each in this
 // order: draws the current ray (the last element of Lines) from its point to the boundary point,
-// refracts it there (optics::refractAtBoundary, with the outward radius vector as the normal),
-// appends the refracted ray from the boundary
+// refracts it there (optics::refractAtBoundary, with the radius vector as the normal, pointing
+// into the medium the ray comes from), appends the refracted ray from the boundary
 // point (a red point named "p1" at the entry, "p2" at the exit, owned by its ray) and reports
 // "alfa: A° beta: B" / "°" (degrees, 5 significant digits). The exit is the second crossing of
 // the inner ray with the circle; where it has none, only the inner ray is appended and it is

@@ -1,7 +1,7 @@
 #pragma once
 // Plane geometry on plain values, for tracing rays through circles. Angles are radians. A line
 // is taken as the full line p + t*v for every real t, negative t included. Arithmetic that would
-// produce an infinity or a NaN raises the program's error types (errors.h) at that operation.
+// produce an infinity or a NaN raises ArithmeticError (optics/arithmetic.h) at that operation.
 
 #include <optional>
 
@@ -26,7 +26,7 @@ double vectorLength(Vec2 v);
 // The acute angle between the lines of a and b, in [0, pi/2]; the senses of the vectors do not
 // matter and neither does the order of the arguments. arccos of q = |a.b| / (|a| |b|), taken as
 // atan2(sqrt((1 + q)(1 - q)), q), and 0 where rounding puts q at or above 1.
-// A zero vector makes q = 0/0: EInvalidOp.
+// A zero vector makes q = 0/0: InvalidOperation.
 double angleBetween(Vec2 a, Vec2 b);
 
 // Where the line p + t*v meets the circle: the real roots t of A t^2 + B t + C = 0 with
@@ -40,7 +40,7 @@ struct Crossings {
     std::optional<Vec2> second;
 };
 // No value for a zero direction (A = 0), where the line is no line. Coefficients too large for
-// a double raise EOverflow.
+// a double raise Overflow.
 std::optional<Crossings> intersectLineCircle(CircleShape circle, Vec2 p, Vec2 v);
 
 // The vector from the circle's centre to p: the outward normal for p on the circle.

@@ -1,5 +1,6 @@
 // The sweep's measurements as the aberration plot takes them: what each tick returns against
-// the line it lists, the curve of points and left-out readings, and the paraxial focus.
+// the line it lists, the curve of points and left-out readings, and the paraxial focus in
+// millimetres.
 
 #include "demos/aberration.h"
 #include "platform/numtext.h"
@@ -71,20 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Indices, SweepReadings, ::testing::ValuesIn(kIndices),
 
 class ParaxialFocus : public ::testing::TestWithParam<Indices> {};
 
-// Where there is a focus, the crossings of rays ever closer to the axis approach it.
+// Where there is a focus, the crossings of rays ever closer to the axis approach it, in
+// millimetres as the readout lists them.
 TEST_P(ParaxialFocus, IsTheLimitOfTheCrossingsNearTheAxisOrNone) {
     const Indices c = GetParam();
-    const std::optional<double> f = paraxialFocus(c.n1, c.n2, kSweepRadius);
     const std::optional<double> mm = sweepParaxialFocusMm(c.n1, c.n2);
     if (!(c.n2 > c.n1)) {
-        EXPECT_FALSE(f.has_value());
         EXPECT_FALSE(mm.has_value());
         return;
     }
-    ASSERT_TRUE(f.has_value());
     ASSERT_TRUE(mm.has_value());
-    EXPECT_NEAR(*f, ballCrossing(1e-3, kSweepRadius, c.n2 / c.n1), 1e-4);
-    EXPECT_DOUBLE_EQ(*mm, *f / 4);
+    EXPECT_NEAR(*mm, ballCrossing(1e-3, kSweepRadius, c.n2 / c.n1) / 4, 1e-4 / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, ParaxialFocus, ::testing::ValuesIn(kIndices),
@@ -94,7 +92,6 @@ TEST(ParaxialFocus, DefaultsGive99Point77Millimetres) {
     const std::optional<double> mm = sweepParaxialFocusMm(1.0, 1.33167);
     ASSERT_TRUE(mm.has_value());
     EXPECT_NEAR(*mm, 99.77, 0.005);
-    EXPECT_EQ(paraxialFocus(1.0, 2.0, 10.0), 10.0);
 }
 
 TEST(AberrationCurve, KeepsPointsInMillimetresCountsTheRestAndStartsAfreshOnClear) {

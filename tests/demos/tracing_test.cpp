@@ -149,22 +149,72 @@ TEST_F(OpticsStage, RayAlongTheAxisGoesStraightThrough) {
 }
 
 // A ray that only touches the circle counts as a hit: it meets the normal at 90 degrees and is
-// bent down into the circle at the critical angle.
-TEST_F(OpticsStage, TangentRayIsRefractedIntoTheCircle) {
-    const Circle& circle = addCircle(0, 0, 200);
-    const Line& given = addRay(-300, 200, 400, 0);
-    refract(given, &circle);
+// bent into the circle at the critical angle, down where it touches the top and up where it
+// touches the bottom. It leaves where its chord ends and crosses the axis behind the lens at
+// r / sin(2 delta) from the centre, delta = 90 degrees - beta, on both sides the same (100.827
+// for r = 100, the entry panel's circle).
+struct TangentCase {
+    const char* name;
+    double r, side;  // the ray runs along y = side * r
+};
+
+class TangentRay : public OpticsStage, public ::testing::WithParamInterface<TangentCase> {};
+
+TEST_P(TangentRay, IsRefractedIntoTheCircleAndCrossesTheAxis) {
+    const TangentCase& c = GetParam();
+    const Circle& circle = addCircle(0, 0, c.r);
+    const Line& given = addRay(-300 - c.r, c.side * c.r, 400, 0);
+    EXPECT_EQ(refract(given, &circle), RayEnd::Travels);
 
     const double beta = std::asin(1.0 / kN2);  // about 48.7 degrees
+    const double delta = std::numbers::pi / 2 - beta;
     ASSERT_EQ(f.scene.lines.size(), 3u);
     EXPECT_NEAR(line(1).point->x, 0.0, 1e-9);
-    EXPECT_NEAR(line(1).point->y, 200.0, 1e-9);
-    EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(-(std::numbers::pi / 2 - beta)), 1e-9);
-    EXPECT_LT(line(1).direction->dy, 0.0);
-    ASSERT_GE(f.port.reports.size(), 1u);
+    EXPECT_NEAR(line(1).point->y, c.side * c.r, 1e-9);
+    EXPECT_NEAR(line(1).direction->dy, 50 * std::tan(-c.side * delta), 1e-9);
+    EXPECT_LT(line(1).direction->dy * c.side, 0.0);
+    ASSERT_EQ(f.port.reports.size(), 2u);
     EXPECT_EQ(f.port.reports[0].title, passTitle(std::numbers::pi / 2, beta));
-    EXPECT_NEAR(std::hypot(line(2).point->x, line(2).point->y), 200.0, 1e-6);
+    EXPECT_EQ(f.port.reports[1].title, passTitle(beta, std::numbers::pi / 2));
     // No second point on entry: only the entry and exit points are left.
+
+    const Pt exit = chordEnd({0, c.side * c.r}, -c.side * delta, 0, 0);
+    const Line& outgoing = line(2);
+    EXPECT_NEAR(std::hypot(outgoing.point->x, outgoing.point->y), c.r, 1e-6);
+    EXPECT_NEAR(outgoing.point->x, exit.x, 1e-6);
+    EXPECT_NEAR(outgoing.point->y, exit.y, 1e-6);
+    // Steep (about 83 degrees), and beta at the exit an ulp of its sine short of 90 degrees.
+    EXPECT_NEAR(outgoing.direction->dy, 50 * std::tan(-c.side * 2 * delta), 1e-3);
+    const double crossing =
+        outgoing.point->x - outgoing.point->y * outgoing.direction->dx / outgoing.direction->dy;
+    EXPECT_NEAR(crossing, c.r / std::sin(2 * delta), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refraction, TangentRay,
+                         ::testing::Values(TangentCase{"r200_top", 200, 1},
+                                           TangentCase{"r200_bottom", 200, -1},
+                                           TangentCase{"r100_top", 100, 1},
+                                           TangentCase{"r100_bottom", 100, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The entry panel's case of a tangent below the centre, which used to leave horizontally: the
+// exact mirror image of the tangent above it, crossing the axis at the same point.
+TEST_F(OpticsStage, TangentBelowTheCentreMirrorsTheOneAbove) {
+    const Circle& circle = addCircle(0, 0, 100);
+    refract(addRay(-400, 100, 100, 0), &circle);
+    refract(addRay(-400, -100, 100, 0), &circle);
+    ASSERT_EQ(f.scene.lines.size(), 6u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(line(i + 3).point->x, line(i).point->x) << i;
+        EXPECT_EQ(line(i + 3).point->y, -line(i).point->y) << i;
+        EXPECT_EQ(line(i + 3).direction->dy, -line(i).direction->dy) << i;
+    }
+    const auto crossing = [&](const Line& l) {
+        return l.point->x - l.point->y * l.direction->dx / l.direction->dy;
+    };
+    EXPECT_NEAR(crossing(line(2)), 100.827, 5e-4);
+    EXPECT_EQ(crossing(line(5)), crossing(line(2)));
+    EXPECT_EQ(f.port.reports[3].title, f.port.reports[1].title);  // "alfa: 48.672° beta: 90"
 }
 
 // Travelling left, the ray is turned back to the right at its entry; the inner ray points out of
@@ -223,6 +273,57 @@ TEST_F(OpticsStage, VerticalLineDividesByZero) {
     EXPECT_EQ(at(50, -250), kGreen);
     EXPECT_EQ(at(50, -150), kBlack);
 }
+
+// Each arithmetic fault of the optics reaches the caller as the program's error of its kind,
+// with the message that the error box shows, and nothing is appended or reported after it.
+struct FaultCase {
+    const char* name;
+    double m, n, r;       // the circle
+    double x, y, dx, dy;  // the ray
+    QString (*message)();
+    bool (*isKind)(const std::exception&);
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+template <typename E>
+bool is(const std::exception& e) {
+    return dynamic_cast<const E*>(&e) != nullptr;
+}
+
+class OpticsFault : public OpticsStage, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(OpticsFault, ReachesTheCallerAsTheProgramsError) {
+    const FaultCase& c = GetParam();
+    const Circle& circle = addCircle(c.m, c.n, c.r);
+    const Line& given = addRay(c.x, c.y, c.dx, c.dy);
+    try {
+        refract(given, &circle);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(c.isKind(e));
+        EXPECT_EQ(errorMessage(e), c.message());
+    }
+    EXPECT_EQ(f.scene.lines.size(), 1u);
+    EXPECT_TRUE(f.port.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refraction, OpticsFault,
+    ::testing::Values(
+        FaultCase{"vertical_line_divides_by_zero", 0, 0, 200, 50, -300, 0, 5,
+                  [] { return EZeroDivide().message(); }, is<EZeroDivide>},
+        // The slope -1 / 1e-320 is beyond a double.
+        FaultCase{"denormal_dx_overflows", 0, 0, 200, 50, 300, 1e-320, -1,
+                  [] { return EOverflow().message(); }, is<EOverflow>},
+        // r^2 is beyond a double: the line-circle roots overflow before anything is drawn.
+        FaultCase{"huge_circle_overflows", 0, 0, 1e200, -300, 100, 400, 0,
+                  [] { return EOverflow().message(); }, is<EOverflow>},
+        // A circle of radius 0 on the ray: the touching point is the centre, whose radius
+        // vector is zero, and its angle with the ray is 0 / 0.
+        FaultCase{"zero_radius_is_invalid_operation", 0, 0, 0, -300, 0, 400, 0,
+                  [] { return EInvalidOp().message(); }, is<EInvalidOp>}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MissCase {
     const char* name;

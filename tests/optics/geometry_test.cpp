@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/errors.h"
+#include "optics/faulttest.h"
 
 namespace lumera::optics {
 namespace {
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Geometry, AngleWithZeroVectorIsInvalidOperation) {
     const Vec2 zero{0, 0}, x{1, 0};
-    EXPECT_THROW(angleBetween(zero, x), EInvalidOp);
-    EXPECT_THROW(angleBetween(x, zero), EInvalidOp);
-    EXPECT_THROW(angleBetween(zero, zero), EInvalidOp);
+    EXPECT_EQ(faultOf([&] { angleBetween(zero, x); }), ArithmeticFault::InvalidOperation);
+    EXPECT_EQ(faultOf([&] { angleBetween(x, zero); }), ArithmeticFault::InvalidOperation);
+    EXPECT_EQ(faultOf([&] { angleBetween(zero, zero); }), ArithmeticFault::InvalidOperation);
 }
 
 struct IntersectCase {
@@ -191,7 +191,7 @@ class IntersectOverflowTest : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(IntersectOverflowTest, RaisesOverflow) {
     const OverflowCase& c = GetParam();
-    EXPECT_THROW(intersectLineCircle(c.circle, c.p, c.v), EOverflow);
+    EXPECT_EQ(faultOf([&] { intersectLineCircle(c.circle, c.p, c.v); }), ArithmeticFault::Overflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
