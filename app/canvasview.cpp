@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -13,14 +14,18 @@ namespace lumera {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumera::CanvasView)
+};
+
 // The accusative forms of a noun after a count: one, two to four, and the rest (0, 5, 11, 22...).
 struct NounForms {
-    const char16_t *one, *few, *many;
+    const char *one, *few, *many;
 };
 
 QString counted(std::size_t n, const NounForms& forms) {
-    const char16_t* noun = n == 1 ? forms.one : (n >= 2 && n <= 4 ? forms.few : forms.many);
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf16(noun);
+    const char* noun = n == 1 ? forms.one : (n >= 2 && n <= 4 ? forms.few : forms.many);
+    return QString::number(n) + QLatin1Char(' ') + Texts::tr(noun);
 }
 
 // A canvas whose description is the view's sentence (a description set on the widget takes its
@@ -46,13 +51,23 @@ QAccessibleInterface* canvasInterface(const QString& className, QObject* object)
 
 QString describeScene(const SceneCounts& counts) {
     QStringList parts;
-    if (counts.points) parts << counted(counts.points, {u"bod", u"body", u"bodů"});
-    if (counts.lines) parts << counted(counts.lines, {u"přímku", u"přímky", u"přímek"});
-    if (counts.circles) parts << counted(counts.circles, {u"kružnici", u"kružnice", u"kružnic"});
-    if (parts.isEmpty()) return QStringLiteral("Scéna na plátně je prázdná.");
+    if (counts.points)
+        parts << counted(counts.points, {QT_TRANSLATE_NOOP("lumera::CanvasView", "bod"),
+                                         QT_TRANSLATE_NOOP("lumera::CanvasView", "body"),
+                                         QT_TRANSLATE_NOOP("lumera::CanvasView", "bodů")});
+    if (counts.lines)
+        parts << counted(counts.lines, {QT_TRANSLATE_NOOP("lumera::CanvasView", "přímku"),
+                                        QT_TRANSLATE_NOOP("lumera::CanvasView", "přímky"),
+                                        QT_TRANSLATE_NOOP("lumera::CanvasView", "přímek")});
+    if (counts.circles)
+        parts << counted(counts.circles, {QT_TRANSLATE_NOOP("lumera::CanvasView", "kružnici"),
+                                          QT_TRANSLATE_NOOP("lumera::CanvasView", "kružnice"),
+                                          QT_TRANSLATE_NOOP("lumera::CanvasView", "kružnic")});
+    if (parts.isEmpty()) return Texts::tr("Scéna na plátně je prázdná.");
     QString list = parts.takeLast();
-    if (!parts.isEmpty()) list = parts.join(QStringLiteral(", ")) + QStringLiteral(" a ") + list;
-    return QStringLiteral("Scéna na plátně obsahuje ") + list + QLatin1Char('.');
+    //: Joins the last of the kinds in the scene's description: "1 bod, 45 přímek a 1 kružnici".
+    if (!parts.isEmpty()) list = Texts::tr("%1 a %2").arg(parts.join(QStringLiteral(", ")), list);
+    return Texts::tr("Scéna na plátně obsahuje %1.").arg(list);
 }
 
 CanvasView::CanvasView(QSize size, QWidget* parent)

@@ -2,37 +2,27 @@
 
 #include "scene/drawing.h"
 
-#include <charconv>
+#include <QCoreApplication>
 
 namespace lumera {
 
 namespace {
-// prefix followed by n in decimal, in one allocation.
-QString numbered(QStringView prefix, std::size_t n) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    QString out;
-    out.reserve(prefix.size() + (end - digits));
-    out += prefix;
-    out += QLatin1String(digits, end - digits);
-    return out;
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumera::Demos)
+};
 }  // namespace
 
 Point& addPoint(const Stage& stage, double x, double y, TColor color) {
     auto& points = stage.scene.points;
-    const QString name = numbered(u"bod", points.size());
+    //: The name of a point, "bod" and its number: bod0, bod1, ...
+    const QString name = Texts::tr("bod%1").arg(points.size());
     auto made = std::make_unique<Point>(x, y, color, name);
     // Drawn before it is listed: a point that cannot be drawn is not added at all.
     drawPoint(stage.canvas, *made);
     Point& p = *points.emplace_back(std::move(made));
     stage.port.addPointName(name);
-    QString message;
-    message.reserve(32);
-    message += u"Bod byl přidán jako ";
-    message += name;
-    message += u'.';
-    stage.port.showReport(Report::info(QStringLiteral("Přidání bodu"), message));
+    stage.port.showReport(
+        Report::info(Texts::tr("Přidání bodu"), Texts::tr("Bod byl přidán jako %1.").arg(name)));
     return p;
 }
 
@@ -41,10 +31,9 @@ Circle& addCircle(const Stage& stage, double m, double n, double r) {
     auto made = std::make_unique<Circle>(m, n, r);
     drawCircle(stage, *made);  // as for points: one that cannot be drawn is not added
     Circle& c = *circles.emplace_back(std::move(made));
-    stage.port.showReport(Report::info(QStringLiteral("Přidání kružnice"),
-                                       QStringLiteral("Kružnice byla přidána jako číslo ") +
-                                           QString::number(circles.size() - 1) +
-                                           QStringLiteral(".")));
+    stage.port.showReport(
+        Report::info(Texts::tr("Přidání kružnice"),
+                     Texts::tr("Kružnice byla přidána jako číslo %1.").arg(circles.size() - 1)));
     return c;
 }
 

@@ -5,11 +5,17 @@
 #include "platform/fpcheck.h"
 #include "platform/numtext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace lumera {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumera::Sweep)
+};
 
 constexpr double kStartX = -300;
 constexpr double kStep = 4;
@@ -38,12 +44,12 @@ SweepReading sweepTick(const Stage& stage, SweepProgress& timer) {
         drawCircle(stage, circle);
         SweepReading reading{p.y, std::nullopt};
         if (traceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
-            stage.port.addReadoutLine(QString::fromUtf16(kReflectedReading));
+            stage.port.addReadoutLine(Texts::tr("odraz"));
         } else {
             reading.crossing = crossing(stage.scene);
             const double t = reading.crossing.value_or(kNoCrossing);
             stage.port.showReport(Report::info(
-                QStringLiteral("info"), QStringLiteral("Průsečík s osou x je v bodě x=") + formatFloat(t)));
+                QStringLiteral("info"), Texts::tr("Průsečík s osou x je v bodě x=%1").arg(formatFloat(t))));
             stage.port.addReadoutLine(formatGeneral(t / kUnitsPerMm, 4, 8));
         }
 

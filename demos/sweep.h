@@ -29,8 +29,6 @@ inline constexpr double kUnitsPerMm = 4;
 // Value of the crossing where the leaving ray runs parallel to the axis (|dy| < 0.01).
 inline constexpr double kNoCrossing = 1e25;
 
-// The readout line of a ray that never left the lens (totally reflected inside or at entry).
-inline constexpr char16_t kReflectedReading[] = u"odraz";
 
 // What one tick measured, in world units: the height y of its ray and the crossing t it listed,
 // or none where its readout line holds no crossing (the ray left along the axis, listed as

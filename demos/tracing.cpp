@@ -6,6 +6,8 @@
 #include "optics/arithmetic.h"
 #include "optics/refraction.h"
 
+#include <QCoreApplication>
+
 #include <numbers>
 #include <variant>
 
@@ -35,17 +37,12 @@ auto computed(Compute&& compute) -> decltype(compute()) {
     }
 }
 
-// "<a>A°<b>B<end>" with both angles in degrees, in one allocation.
-QString angles(QStringView a, double first, QStringView b, double second, QStringView end) {
-    QString out;
-    out.reserve(48);
-    out += a;
-    appendGeneral(out, first * 180.0 / std::numbers::pi, 5, 8);
-    out += b;
-    appendGeneral(out, second * 180.0 / std::numbers::pi, 5, 8);
-    out += end;
-    return out;
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumera::Tracing)
+};
+
+// An angle in degrees, as the reports write it: 5 significant digits.
+QString degrees(double radians) { return formatGeneral(radians * 180.0 / std::numbers::pi, 5, 8); }
 
 }  // namespace
 
@@ -82,9 +79,10 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
             return optics::refractAtBoundary(normal, along(*current.direction), k, slack);
         });
         if (const auto* reflected = std::get_if<optics::TotallyReflected>(&result)) {
-            stage.port.showReport(Report::info(
-                QStringLiteral("Totální odraz"),
-                angles(u"alfa: ", reflected->alpha, u"° > mezní úhel: ", reflected->critical, u"°")));
+            stage.port.showReport(
+                Report::info(Texts::tr("Totální odraz"),
+                             Texts::tr("alfa: %1° > mezní úhel: %2°")
+                                 .arg(degrees(reflected->alpha), degrees(reflected->critical))));
             return RayEnd::AtBoundary;
         }
         const auto& refracted = std::get<optics::Refracted>(result);
@@ -92,7 +90,8 @@ RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* ci
         const Point* start = hit.get();
         scene.lines.push_back(std::make_unique<Line>(std::move(hit), std::move(direction)));
         stage.port.showReport(Report::info(
-            angles(u"alfa: ", refracted.alpha, u"° beta: ", refracted.beta, u""), QStringLiteral("°")));
+            Texts::tr("alfa: %1° beta: %2").arg(degrees(refracted.alpha), degrees(refracted.beta)),
+            QStringLiteral("°")));
         if (!entry) {
             exitPoint = start;
             break;

@@ -1,13 +1,21 @@
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 namespace lumera {
 
-EInvalidOp::EInvalidOp() : EMathError(QStringLiteral("Neplatná operace s reálnými čísly.")) {}
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumera::Errors)
+};
+}  // namespace
 
-EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Dělení nulou.")) {}
+EInvalidOp::EInvalidOp() : EMathError(Texts::tr("Neplatná operace s reálnými čísly.")) {}
+
+EZeroDivide::EZeroDivide() : EMathError(Texts::tr("Dělení nulou.")) {}
 
 EOverflow::EOverflow()
-    : EMathError(QStringLiteral("Přetečení: číslo je příliš velké pro výpočet nebo kreslení.")) {}
+    : EMathError(Texts::tr("Přetečení: číslo je příliš velké pro výpočet nebo kreslení.")) {}
 
 namespace {
 // A message box must stay readable whatever was typed: long texts are shortened.
@@ -24,6 +32,6 @@ QString errorMessage(const std::exception& error) {
 }
 
 EConvertError::EConvertError(const QString& text)
-    : Exception(quoted(text) + QStringLiteral(" není platné reálné číslo.")) {}
+    : Exception(Texts::tr("%1 není platné reálné číslo.").arg(quoted(text))) {}
 
 }  // namespace lumera

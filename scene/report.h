@@ -2,6 +2,7 @@
 // A report to the user: what the status line shows, typed by its severity. The red bar and the
 // tone follow the severity alone, never the words.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace lumera {
@@ -22,11 +23,13 @@ struct Report {
     }
     // Titled "Rada".
     static Report hint(QString message) {
-        return {Severity::Hint, QStringLiteral("Rada"), std::move(message)};
+        return {Severity::Hint, QCoreApplication::translate("lumera::Report", "Rada"),
+                std::move(message)};
     }
     // Titled "Chyba!".
     static Report error(QString message) {
-        return {Severity::Error, QStringLiteral("Chyba!"), std::move(message)};
+        return {Severity::Error, QCoreApplication::translate("lumera::Report", "Chyba!"),
+                std::move(message)};
     }
     bool isError() const { return severity == Severity::Error; }
 };
