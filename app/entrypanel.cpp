@@ -85,7 +85,8 @@ QSize textExtent(const QWidget* control) {
 
 // Widens (and heightens) each label and button of `tab` whose text needs more room than its
 // box in the font in use: toward the right where its row leaves room there, otherwise toward
-// the left, never beyond the tab; a box that is large enough stays as it is.
+// the left, otherwise over the row's whole room, never beyond the tab; a box that is large
+// enough stays as it is.
 void fitToText(QWidget* tab, int tabWidth) {
     constexpr int kGap = 2;  // kept from a neighbour on the same row
     const QList<QWidget*> controls = tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -110,10 +111,14 @@ void fitToText(QWidget* tab, int tabWidth) {
             if (o.left() > box.right()) rightLimit = std::min(rightLimit, o.left() - kGap);
             if (o.right() < box.left()) leftLimit = std::max(leftLimit, o.right() + kGap);
         }
-        if (box.left() + needed.width() - 1 <= rightLimit)
+        if (box.left() + needed.width() - 1 <= rightLimit) {
             box.setWidth(needed.width());
-        else
-            box.setLeft(std::max(leftLimit, box.right() - needed.width() + 1));
+        } else if (box.right() - needed.width() + 1 >= leftLimit) {
+            box.setLeft(box.right() - needed.width() + 1);
+        } else {  // neither side has room enough: the whole room of the row
+            box.setLeft(leftLimit);
+            box.setRight(std::min(rightLimit, leftLimit + needed.width() - 1));
+        }
         control->setGeometry(box);
     }
 }

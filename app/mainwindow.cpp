@@ -1,5 +1,14 @@
 #include "app/mainwindow.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+
 #include "app/canvastools.h"
 #include "app/canvasview.h"
 #include "app/demonstrations.h"
@@ -8,16 +17,6 @@
 #include "app/scenemodel.h"
 #include "app/statusline.h"
 #include "scene/drawing.h"
-
-#include <QActionGroup>
-#include <QCloseEvent>
-#include <QMenuBar>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-
-#include <algorithm>
-#include <map>
 
 namespace lumera {
 
@@ -46,46 +45,62 @@ struct MenuRow {
     bool checkable = false;
 };
 
-#define CAPTION(text) QT_TRANSLATE_NOOP("lumera::MainWindow", text)
 const MenuRow kMenu[] = {
-    {"Vykreslit1", nullptr, CAPTION("Vykreslit")},
-    {"Souadnicovosy1", "Vykreslit1", CAPTION("Souřadnicové osy"), Owner::Scene},
-    {"Resetpltna1", "Vykreslit1", CAPTION("Reset plátna"), Owner::Scene},
-    {"Objekty1", "Vykreslit1", CAPTION("Objekty")},
-    {"Body1", "Objekty1", CAPTION("Body"), Owner::Scene},
-    {"Pmky1", "Objekty1", CAPTION("Přímky"), Owner::Scene},
-    {"Krunice1", "Objekty1", CAPTION("Kružnice"), Owner::Scene},
-    {"Ve1", "Objekty1", CAPTION("Vše"), Owner::Scene},
-    {"Nastaven1", nullptr, CAPTION("Nastavení")},
-    {"Pmky2", "Nastaven1", CAPTION("Přímky")},
-    {"Cel1", "Pmky2", CAPTION("Celé"), Owner::Scene, 0},
-    {"Polo1", "Pmky2", CAPTION("Polo"), Owner::Scene, 0, true},
-    {"rafy1", "Nastaven1", CAPTION("Šrafy")},
-    {"Svisl1", "rafy1", CAPTION("Svislé"), Owner::Scene, 1, true},
-    {"Vodorovn1", "rafy1", CAPTION("Vodorovné"), Owner::Scene, 1},
-    {"Diagonln1", "rafy1", CAPTION("Diagonální"), Owner::Scene, 1},
-    {"dn1", "rafy1", CAPTION("Žádné"), Owner::Scene, 1},
-    {"Indexlomun21", "Nastaven1", CAPTION("Index lomu n2"), Owner::Scene},
-    {"Indexlomun11", "Nastaven1", CAPTION("Index lomu n1"), Owner::Scene},
-    {"toolsMenu", nullptr, CAPTION("Nástroje")},
-    {.objectName = "aberrationPlotAction", .parent = "toolsMenu", .caption = CAPTION("Graf průsečíků"),
+    {"Vykreslit1", nullptr, QT_TRANSLATE_NOOP("lumera::MainWindow", "Vykreslit")},
+    {"Souadnicovosy1", "Vykreslit1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Souřadnicové osy"),
+     Owner::Scene},
+    {"Resetpltna1", "Vykreslit1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Reset plátna"),
+     Owner::Scene},
+    {"Objekty1", "Vykreslit1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Objekty")},
+    {"Body1", "Objekty1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Body"), Owner::Scene},
+    {"Pmky1", "Objekty1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Přímky"), Owner::Scene},
+    {"Krunice1", "Objekty1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Kružnice"), Owner::Scene},
+    {"Ve1", "Objekty1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Vše"), Owner::Scene},
+    {"Nastaven1", nullptr, QT_TRANSLATE_NOOP("lumera::MainWindow", "Nastavení")},
+    {"Pmky2", "Nastaven1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Přímky")},
+    {"Cel1", "Pmky2", QT_TRANSLATE_NOOP("lumera::MainWindow", "Celé"), Owner::Scene, 0},
+    {"Polo1", "Pmky2", QT_TRANSLATE_NOOP("lumera::MainWindow", "Polo"), Owner::Scene, 0, true},
+    {"rafy1", "Nastaven1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Šrafy")},
+    {"Svisl1", "rafy1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Svislé"), Owner::Scene, 1, true},
+    {"Vodorovn1", "rafy1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Vodorovné"), Owner::Scene, 1},
+    {"Diagonln1", "rafy1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Diagonální"), Owner::Scene, 1},
+    {"dn1", "rafy1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Žádné"), Owner::Scene, 1},
+    {"Indexlomun21", "Nastaven1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Index lomu n2"),
+     Owner::Scene},
+    {"Indexlomun11", "Nastaven1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Index lomu n1"),
+     Owner::Scene},
+    {"toolsMenu", nullptr, QT_TRANSLATE_NOOP("lumera::MainWindow", "Nástroje")},
+    {.objectName = "aberrationPlotAction",
+     .parent = "toolsMenu",
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Graf průsečíků"),
      .owner = Owner::Tools},
-    {.objectName = "saveImageAction", .parent = "toolsMenu", .caption = CAPTION("Uložit obrázek…"),
-     .owner = Owner::Tools, .shortcut = "Ctrl+S"},
+    {.objectName = "saveImageAction",
+     .parent = "toolsMenu",
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Uložit obrázek…"),
+     .owner = Owner::Tools,
+     .shortcut = "Ctrl+S"},
     // Not Ctrl+C, which copies the selected text of the readout.
-    {.objectName = "copyImageAction", .parent = "toolsMenu", .caption = CAPTION("Kopírovat obrázek"),
-     .owner = Owner::Tools, .shortcut = "Ctrl+Shift+C"},
-    {.objectName = "entryPanelAction", .parent = "toolsMenu", .caption = CAPTION("Zadávání objektů"),
-     .owner = Owner::Panel, .checkable = true},
-    {.objectName = "quitAction", .parent = "toolsMenu", .caption = CAPTION("Konec"),
-     .owner = Owner::Window, .shortcut = "Ctrl+Q"},
+    {.objectName = "copyImageAction",
+     .parent = "toolsMenu",
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Kopírovat obrázek"),
+     .owner = Owner::Tools,
+     .shortcut = "Ctrl+Shift+C"},
+    {.objectName = "entryPanelAction",
+     .parent = "toolsMenu",
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Zadávání objektů"),
+     .owner = Owner::Panel,
+     .checkable = true},
+    {.objectName = "quitAction",
+     .parent = "toolsMenu",
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Konec"),
+     .owner = Owner::Window,
+     .shortcut = "Ctrl+Q"},
 };
-#undef CAPTION
 
 // The client area's frameless scroll area: as large as the client where the screen allows,
 // scroll bars only where it does not.
 class ClientScroll : public QScrollArea {
-public:
+  public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override { return widget()->size(); }
 };
@@ -172,11 +187,20 @@ void MainWindow::createMenus() {
             group->addAction(action);
         }
         switch (row.owner) {
-            case Owner::Scene: sceneCommands_->attach(action); break;
-            case Owner::Tools: canvasTools_->attach(action); break;
-            case Owner::Panel: entryPanel_->attach(action); break;
-            case Owner::Window: connect(action, &QAction::triggered, this, &QWidget::close); break;
-            case Owner::None: break;
+            case Owner::Scene:
+                sceneCommands_->attach(action);
+                break;
+            case Owner::Tools:
+                canvasTools_->attach(action);
+                break;
+            case Owner::Panel:
+                entryPanel_->attach(action);
+                break;
+            case Owner::Window:
+                connect(action, &QAction::triggered, this, &QWidget::close);
+                break;
+            case Owner::None:
+                break;
         }
     }
 }
@@ -192,7 +216,9 @@ void MainWindow::showReport(const Report& report) {
     }
 }
 
-void MainWindow::showError(const QString& message) { services_.errorBox(message); }
+void MainWindow::showError(const QString& message) {
+    services_.errorBox(message);
+}
 
 // The sweep stops, the plot window goes with the window, and the scene is emptied.
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,357 +5,585 @@
     <name>lumera</name>
     <message>
         <source>složka %1 neexistuje</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 does not exist</translation>
     </message>
     <message>
         <source>%1 není složka</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a folder</translation>
     </message>
     <message>
         <source>pod tímto jménem je složka</source>
-        <translation type="unfinished"></translation>
+        <translation>a folder has that name</translation>
     </message>
     <message>
         <source>do složky nelze zapisovat</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder cannot be written to</translation>
     </message>
     <message>
         <source>obrázek nelze převést do PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>the picture cannot be encoded as PNG</translation>
     </message>
     <message>
         <source>soubor nelze otevřít pro zápis (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be opened for writing (%1)</translation>
     </message>
     <message>
         <source>zapsáno jen %1 z %2 bajtů</source>
-        <translation type="unfinished"></translation>
+        <translation>only %1 of %2 bytes were written</translation>
     </message>
     <message>
         <source>zápis se nezdařil (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>writing failed (%1)</translation>
     </message>
 </context>
 <context>
     <name>lumera::CanvasTools</name>
     <message>
         <source>Uložit obrázek</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Uložit graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Save plot</translation>
     </message>
     <message>
         <source>Obrázky PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
         <source>Obrázek uložen</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture saved</translation>
     </message>
     <message>
         <source>Soubor %1 nelze uložit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Obrázek zkopírován</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture copied</translation>
     </message>
     <message>
         <source>Obrázek plátna je ve schránce.</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas picture is on the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::CanvasView</name>
+    <message>
+        <source>bod</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>bodů</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>přímku</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>přímky</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>přímek</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>kružnici</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>kružnice</source>
+        <translation>circles</translation>
+    </message>
+    <message>
+        <source>kružnic</source>
+        <translation>circles</translation>
+    </message>
+    <message>
+        <source>Scéna na plátně je prázdná.</source>
+        <translation>The scene on the canvas is empty.</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <extracomment>Joins the last of the kinds in the scene's description: "1 bod, 45 přímek a 1 kružnici".</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Scéna na plátně obsahuje %1.</source>
+        <translation>The scene on the canvas holds %1.</translation>
     </message>
 </context>
 <context>
     <name>lumera::Demonstrations</name>
     <message>
         <source>f [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>f [mm]</translation>
     </message>
     <message>
         <source>Projet shora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep</translation>
     </message>
     <message>
         <source>Bodovy bez krokovani</source>
-        <translation type="unfinished"></translation>
+        <translation>Point source</translation>
     </message>
     <message>
         <source>Plosny bez krokovani</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel beam</translation>
     </message>
     <message>
         <source>Dvě čočky</source>
-        <translation type="unfinished"></translation>
+        <translation>Two lenses</translation>
     </message>
     <message>
         <source>Poloha druhé čočky</source>
-        <translation type="unfinished"></translation>
+        <translation>Position of the second lens</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Demos</name>
+    <message>
+        <source>bod%1</source>
+        <extracomment>The name of a point, "bod" and its number: bod0, bod1, ...</extracomment>
+        <translation>point%1</translation>
+    </message>
+    <message>
+        <source>Přidání bodu</source>
+        <translation>Point added</translation>
+    </message>
+    <message>
+        <source>Bod byl přidán jako %1.</source>
+        <translation>The point was added as %1.</translation>
+    </message>
+    <message>
+        <source>Přidání kružnice</source>
+        <translation>Circle added</translation>
+    </message>
+    <message>
+        <source>Kružnice byla přidána jako číslo %1.</source>
+        <translation>The circle was added as number %1.</translation>
     </message>
 </context>
 <context>
     <name>lumera::EntryPanel</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>barva:</source>
-        <translation type="unfinished"></translation>
+        <translation>colour:</translation>
     </message>
     <message>
         <source>směr:</source>
-        <translation type="unfinished"></translation>
+        <translation>vector:</translation>
     </message>
     <message>
         <source>bodem č.:</source>
-        <translation type="unfinished"></translation>
+        <translation>at point:</translation>
     </message>
     <message>
         <source>střed:</source>
-        <translation type="unfinished"></translation>
+        <translation>centre:</translation>
     </message>
     <message>
         <source>m:</source>
-        <translation type="unfinished"></translation>
+        <translation>m:</translation>
     </message>
     <message>
         <source>n:</source>
-        <translation type="unfinished"></translation>
+        <translation>n:</translation>
     </message>
     <message>
         <source>r:</source>
-        <translation type="unfinished"></translation>
+        <translation>r:</translation>
     </message>
     <message>
         <source>Černá</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Kaštanová</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>Zelená</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Olivová</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Námořnická</source>
-        <translation type="unfinished"></translation>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>Purpurová</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>Modrozelená</source>
-        <translation type="unfinished"></translation>
+        <translation>Teal</translation>
     </message>
     <message>
         <source>Šedá</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey</translation>
     </message>
     <message>
         <source>Stříbrná</source>
-        <translation type="unfinished"></translation>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>Červená</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Limetková</source>
-        <translation type="unfinished"></translation>
+        <translation>Lime</translation>
     </message>
     <message>
         <source>Žlutá</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Modrá</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Fuchsiová</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Azurová</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Bílá</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Mátová</source>
-        <translation type="unfinished"></translation>
+        <translation>Money green</translation>
     </message>
     <message>
         <source>Nebeská modř</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>Krémová</source>
-        <translation type="unfinished"></translation>
+        <translation>Cream</translation>
     </message>
     <message>
         <source>Středně šedá</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium grey</translation>
     </message>
     <message>
         <source>Barva tlačítka</source>
-        <translation type="unfinished"></translation>
+        <translation>Button face</translation>
     </message>
     <message>
         <source>Barva okna</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>Text okna</source>
-        <translation type="unfinished"></translation>
+        <translation>Window text</translation>
     </message>
     <message>
         <source>Zvýraznění</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight</translation>
     </message>
     <message>
         <source>Bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Přímka</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Kružnice</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>zvolte bod</source>
-        <translation type="unfinished"></translation>
+        <translation>choose a point</translation>
     </message>
     <message>
         <source>zadat kurzorem</source>
-        <translation type="unfinished"></translation>
+        <translation>pick on canvas</translation>
     </message>
     <message>
         <source>Přidej bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Add point</translation>
     </message>
     <message>
         <source>Přidej přímku</source>
-        <translation type="unfinished"></translation>
+        <translation>Add line</translation>
     </message>
     <message>
         <source>lomit</source>
-        <translation type="unfinished"></translation>
+        <translation>refract</translation>
     </message>
     <message>
         <source>Přidej kružnici</source>
-        <translation type="unfinished"></translation>
+        <translation>Add circle</translation>
     </message>
     <message>
         <source>Zadejte reálné číslo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a real number.</translation>
     </message>
     <message>
         <source>Zadejte reálná čísla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter real numbers.</translation>
     </message>
     <message>
         <source>Zadejte kladný poloměr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a positive radius.</translation>
     </message>
     <message>
         <source>Zadejte nenulový směrový vektor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a non-zero direction vector.</translation>
     </message>
     <message>
         <source>Vyberte bod, kterým má přímka procházet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the point the line is to pass through.</translation>
     </message>
     <message>
         <source>Přidání přímky</source>
-        <translation type="unfinished"></translation>
+        <translation>Line added</translation>
     </message>
     <message>
         <source>Přímka byla přidána jako číslo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The line was added as number %1</translation>
     </message>
     <message>
         <source>Nejprve vložte alespoň jeden bod</source>
-        <translation type="unfinished"></translation>
+        <translation>First enter at least one point</translation>
     </message>
     <message>
         <source>Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picking a point with the cursor is on. Choose the point and click on it.</translation>
     </message>
     <message>
         <source>Zadávání středu kružnice kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picking a circle's centre with the cursor is on. Choose the point and click on it.</translation>
     </message>
     <message>
-        <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
+        <translation>Choose the point's colour and confirm. To change the point, press "pick on canvas" again.</translation>
     </message>
     <message>
-        <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
+        <translation>Choose the radius and confirm. To change the centre, press "pick on canvas" again.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Errors</name>
+    <message>
+        <source>Neplatná operace s reálnými čísly.</source>
+        <translation>Invalid operation on real numbers.</translation>
+    </message>
+    <message>
+        <source>Dělení nulou.</source>
+        <translation>Division by zero.</translation>
+    </message>
+    <message>
+        <source>Přetečení: číslo je příliš velké pro výpočet nebo kreslení.</source>
+        <translation>Overflow: a number too large to compute or draw.</translation>
+    </message>
+    <message>
+        <source>%1 není platné reálné číslo.</source>
+        <translation>%1 is not a valid real number.</translation>
     </message>
 </context>
 <context>
     <name>lumera::MainWindow</name>
     <message>
         <source>Lumera - Zobrazení lomem</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumera - Imaging by refraction</translation>
     </message>
     <message>
         <source>Plátno</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>Vykreslit</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Souřadnicové osy</source>
+        <translation>Coordinate axes</translation>
+    </message>
+    <message>
+        <source>Reset plátna</source>
+        <translation>Clear canvas</translation>
+    </message>
+    <message>
+        <source>Objekty</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Přímky</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Kružnice</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <source>Vše</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Celé</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Polo</source>
+        <translation>Half</translation>
+    </message>
+    <message>
+        <source>Šrafy</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Svislé</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Vodorovné</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Diagonální</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Žádné</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Index lomu n2</source>
+        <translation>Refractive index n2</translation>
+    </message>
+    <message>
+        <source>Index lomu n1</source>
+        <translation>Refractive index n1</translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Graf průsečíků</source>
+        <translation>Crossings plot</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zadávání objektů</source>
+        <translation>Object entry</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Report</name>
+    <message>
+        <source>Rada</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Chyba!</source>
+        <translation>Error!</translation>
     </message>
 </context>
 <context>
     <name>lumera::SceneCommands</name>
     <message>
         <source>Index lomu n2</source>
-        <translation type="unfinished"></translation>
+        <translation>Refractive index n2</translation>
     </message>
     <message>
         <source>Zadejte index lomu druhého prostředí n2 (n2=c/v2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the refractive index of the second medium n2 (n2=c/v2)</translation>
     </message>
     <message>
         <source>Index lomu n1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refractive index n1</translation>
     </message>
     <message>
         <source>Zadejte index lomu prvního prostředí n1 (n1=c/v1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the refractive index of the first medium n1 (n1=c/v1)</translation>
     </message>
     <message>
         <source>Zadejte reálné číslo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a real number!</translation>
     </message>
     <message>
         <source>Zadejte reálné číslo větší nebo rovno 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a real number greater than or equal to 1!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Sweep</name>
+    <message>
+        <source>odraz</source>
+        <translation>reflected</translation>
+    </message>
+    <message>
+        <source>Průsečík s osou x je v bodě x=%1</source>
+        <translation>The ray crosses the x axis at x=%1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Tracing</name>
+    <message>
+        <source>Totální odraz</source>
+        <translation>Total reflection</translation>
+    </message>
+    <message>
+        <source>alfa: %1° &gt; mezní úhel: %2°</source>
+        <translation>alpha: %1° &gt; critical angle: %2°</translation>
+    </message>
+    <message>
+        <source>alfa: %1° beta: %2</source>
+        <translation>alpha: %1° beta: %2</translation>
     </message>
 </context>
 <context>
     <name>lumera::Translations</name>
     <message>
         <source>Neznámý jazyk „%1“: Lumera mluví česky (cs) nebo anglicky (en).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown language “%1”: Lumera speaks Czech (cs) or English (en).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
-// Qt's own texts in the user's language: the translation is installed where Qt's file for the
-// locale exists, and the program starts as ever where none does.
+// The program's language and Qt's own texts in the same language: the choice by the command
+// line, the environment and the system; Czech with Qt's Czech buttons whatever the locale;
+// English through the program's translation, with the demonstrations, a sweep and the menu.
 
 #include "app/translations.h"
 #include "window/windowtest.h"
@@ -9,10 +10,17 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTranslator>
 
 namespace lumera::test {
 namespace {
+
+using lumera::Language;
 
 // What the standard buttons say, on a button box and on the input dialog the window asks with.
 struct ButtonTexts {
@@ -87,6 +95,178 @@ TEST(QtTranslation, LocaleWithoutAFileInstallsNothing) {
     const InstalledTranslator installed{installQtTranslation(*qApp, QLocale::c())};
     EXPECT_EQ(installed.translator, nullptr);
     EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
+}
+
+// ---- The program's language -----------------------------------------------------------------
+
+struct RequestCase {
+    const char* name;
+    QStringList arguments;  // after the program's name
+    const char16_t* environment;
+    std::optional<Language> language;  // asked for
+    bool refused = false;              // a value that names no language
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
+
+const RequestCase kRequests[] = {
+    {"Nothing", {}, u"", std::nullopt},
+    {"OptionCzech", {u"--lang"_s, u"cs"_s}, u"", Language::Czech},
+    {"OptionEnglish", {u"--lang"_s, u"en"_s}, u"", Language::English},
+    {"OptionWithEquals", {u"--lang=en"_s}, u"", Language::English},
+    {"EnvironmentAlone", {}, u"en", Language::English},
+    {"OptionBeforeEnvironment", {u"--lang"_s, u"cs"_s}, u"en", Language::Czech},
+    {"LastOptionCounts", {u"--lang=en"_s, u"--lang"_s, u"cs"_s}, u"", Language::Czech},
+    {"OptionWithoutValue", {u"--lang"_s}, u"", std::nullopt},
+    {"OtherArgumentsIgnored", {u"-platform"_s, u"offscreen"_s}, u"", std::nullopt},
+    {"UnknownOption", {u"--lang"_s, u"de"_s}, u"", std::nullopt, true},
+    {"UnknownEnvironment", {}, u"EN", std::nullopt, true},
+};
+
+class RequestedLanguage : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(RequestedLanguage, ComesFromTheCommandLineThenTheEnvironment) {
+    const RequestCase& c = GetParam();
+    const auto requested =
+        requestedLanguage(QStringList{u"lumera"_s} + c.arguments, QString::fromUtf16(c.environment));
+    if (c.refused) {
+        ASSERT_FALSE(requested);
+        EXPECT_TRUE(requested.reason().contains(u"(cs)"_s)) << requested.reason().toStdString();
+        return;
+    }
+    ASSERT_TRUE(requested);
+    EXPECT_EQ(requested.value(), c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RequestedLanguage, ::testing::ValuesIn(kRequests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SystemCase {
+    const char* name;
+    QStringList uiLanguages;
+    Language language;
+};
+
+void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
+
+const SystemCase kSystems[] = {
+    {"CLocale", {u"C"_s}, Language::Czech},
+    {"AmericanEnglish", {u"en-US"_s, u"en-Latn-US"_s, u"en"_s}, Language::English},
+    {"BritishEnglish", {u"en-GB"_s}, Language::English},
+    {"Czech", {u"cs-CZ"_s, u"cs"_s}, Language::Czech},
+    {"German", {u"de-DE"_s, u"de"_s}, Language::Czech},
+    {"EnglishAfterGerman", {u"de-DE"_s, u"en"_s}, Language::Czech},
+    {"EnglishBeforeCzech", {u"en"_s, u"cs-CZ"_s}, Language::English},
+    {"None", {}, Language::Czech},
+};
+
+class SystemLanguage : public ::testing::TestWithParam<SystemCase> {};
+
+TEST_P(SystemLanguage, IsEnglishOnlyWhereTheFirstInterfaceLanguageIs) {
+    EXPECT_EQ(systemLanguage(GetParam().uiLanguages), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemLanguage, ::testing::ValuesIn(kSystems),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The translators a test installed, removed and deleted again at its end.
+struct InstalledLanguage {
+    std::vector<QTranslator*> translators;
+    explicit InstalledLanguage(Language language) : translators(installLanguage(*qApp, language)) {}
+    ~InstalledLanguage() {
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+};
+
+// Czech, the program's language: Qt's buttons read Czech whatever the locale, and the number
+// formats still follow the locale.
+class CzechUnderLocale : public ::testing::TestWithParam<QLocale::Language> {};
+
+TEST_P(CzechUnderLocale, QtButtonsReadCzech) {
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(dir + u"/qtbase_cs.qm"_s))
+        GTEST_SKIP() << "Qt's Czech translation is not installed in " << dir.toStdString();
+    const LocaleScope locale(GetParam() == QLocale::C ? QLocale::c()
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
+    const InstalledLanguage czech(Language::Czech);
+    ASSERT_EQ(czech.translators.size(), 1u);
+    EXPECT_EQ(buttonBoxTexts(), (ButtonTexts{u"OK"_s, u"Zrušit"_s}));
+    EXPECT_EQ(inputDialogTexts(), (ButtonTexts{u"OK"_s, u"Zrušit"_s}));
+
+    Window w;
+    w->show();
+    EXPECT_EQ(w->menuBar()->actions().first()->text(), u"Vykreslit"_s);
+    click(w->Button3);
+    EXPECT_EQ(w->StatusBar1->panelText(0), u"alfa: 27.102° beta: 37.349"_s) << "a dot locale";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CzechUnderLocale,
+                         ::testing::Values(QLocale::C, QLocale::English),
+                         [](const auto& info) {
+                             return std::string(info.param == QLocale::C ? "C" : "en_US");
+                         });
+
+// English: the program's translation, and Qt's own texts in their own English.
+class EnglishWindow : public ::testing::Test {
+protected:
+    InstalledLanguage english{Language::English};
+    Window w;
+};
+
+TEST_F(EnglishWindow, SpeaksEnglishThroughTheMenusTheDemonstrationsAndTheSweep) {
+    ASSERT_FALSE(english.translators.empty()) << "no English translation in the resources";
+    w->show();
+    EXPECT_EQ(w->windowTitle(), u"Lumera - Imaging by refraction"_s);
+    QStringList menus;
+    for (QAction* a : w->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{u"Draw"_s, u"Settings"_s, u"Tools"_s}));
+    EXPECT_EQ(w->Ve1->text(), u"All"_s);
+    EXPECT_EQ(w->Indexlomun21->text(), u"Refractive index n2"_s);
+    EXPECT_EQ(w->quitAction->text(), u"Quit"_s);
+    EXPECT_EQ(w->Button3->text(), u"Point source"_s);
+    EXPECT_EQ(w->Button7->text(), u"Sweep"_s);
+    EXPECT_EQ(w->StatusBar1->panelText(0), u"Ready"_s);  // as in Czech
+    EXPECT_EQ(buttonBoxTexts(), (ButtonTexts{u"OK"_s, u"Cancel"_s}));
+
+    click(w->Button5);
+    EXPECT_TRUE(w->StatusBar1->panelText(0).startsWith(u"alpha: "_s))
+        << w->StatusBar1->panelText(0).toStdString();
+    EXPECT_EQ(w->StatusBar1->panelText(1), u"°"_s);
+    EXPECT_EQ(w->ComboBoxBody->itemText(0), u"point0"_s);
+
+    click(w->Button7);
+    for (int k = 0; k < 41; ++k) w->Timer1Timer();  // down to the ray along the axis
+    EXPECT_EQ(status(*w.form), (StatusState{u"info"_s, u"The ray crosses the x axis at x=1E25"_s,
+                                            clBtnFace}));
+    EXPECT_EQ(w->Memo1->toPlainText().split(u'\n').last(), u"2.5E24"_s);
+
+    w.rec.dialog->answers.push_back(u"abc"_s);
+    choose(w->Indexlomun21);
+    EXPECT_EQ(status(*w.form), (StatusState{u"Error!"_s, u"Enter a real number!"_s, clRed}));
+    EXPECT_EQ(w.rec.tone->tones.size(), 1u);
+}
+
+// In English, too, every label and button of the entry panel holds its text.
+TEST_F(EnglishWindow, EntryPanelTextsFitTheirBoxes) {
+    w->show();
+    w->entryPanelAction->trigger();
+    int checked = 0;
+    for (QWidget* control : w->PageControl1->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+        SCOPED_TRACE(control->objectName().toStdString() + " " +
+                     control->property("text").toString().toStdString());
+        EXPECT_GE(control->width(), control->sizeHint().width());
+        EXPECT_GE(control->height(), control->sizeHint().height());
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 11 + 6);
+    EXPECT_EQ(w->TabSheet2->findChild<QLabel*>(u"Label6"_s)->text(), u"at point:"_s);
 }
 
 }  // namespace
