@@ -1,6 +1,6 @@
 # Installation layout and the Debian package.
 #
-#   cmake --install build/default --prefix /some/where   # bin/, share/applications, share/icons
+#   cmake --install build/default --prefix /some/where   # bin/, share/{applications,icons,metainfo}
 #   scripts/package.sh                                   # release build + lumera_<version>_amd64.deb
 #
 # Everything installed here follows the freedesktop layout, so a desktop finds the
@@ -21,6 +21,9 @@ endif()
 
 install(FILES "${LUMERA_DATA_DIR}/lumera.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The AppStream description that software centres list the program by.
+install(FILES "${LUMERA_DATA_DIR}/lumera.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES "${LUMERA_DATA_DIR}/lumera.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS LUMERA_ICON_SIZES)

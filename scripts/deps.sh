@@ -1,7 +1,7 @@
 # Sourced by the other scripts: ensure_packages PKG... installs the Debian packages that are
 # missing (nothing when all are there), with sudo only when not root; lumera_build shows a build
-# as one line per target; build_bench_targets and use_private_runtime are the set-up the
-# measurement scripts share.
+# as one line per target; lumera_fit wraps what a script prints to 100 columns;
+# build_bench_targets and use_private_runtime are the set-up the measurement scripts share.
 
 LUMERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -11,7 +11,7 @@ LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland libqt6svg6
   fonts-dejavu-core)
 # What the tests and benchmarks need on top.
-LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
+LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
 
 # The leak checker's options for programs of the sanitizer build: tests/lsan.supp says which
 # leaks outside the program are known and why.
@@ -55,6 +55,50 @@ ensure_packages() {
 
 # The job count of builds and test runs: LUMERA_JOBS, or one per processor.
 lumera_jobs() { echo "${LUMERA_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
+
+# lumera_fit [WIDTH]: copies its input, every line of more than WIDTH (100) columns wrapped at a
+# space (else after a "/", else anywhere) onto lines indented four columns more than it; a rule
+# of dashes is cut to WIDTH. Columns are UTF-8 characters ("µs" is two).
+lumera_fit() {
+  awk -v width="${1:-100}" '
+    function columns(s,    t) { t = s; return length(s) - gsub(/[\200-\277]/, "", t) }
+    # Where s, indented by `lead` spaces, is cut so that at most width columns stay before it:
+    # at the last space within width + 1 columns, else after the last "/", else after width
+    # whole characters. Never inside the indent, so every cut makes progress.
+    function cut(s, lead,    i, n, col, c, space, slash) {
+      n = length(s); col = 0; space = 0; slash = 0
+      for (i = 1; i <= n; i++) {
+        c = substr(s, i, 1)
+        if (c >= "\200" && c < "\300") continue
+        if (++col > width) break
+        if (i <= lead + 1) continue
+        if (c == " ") space = i
+        else if (c == "/") slash = i + 1
+      }
+      if (i <= n && substr(s, i, 1) == " ") space = i
+      return space ? space : slash ? slash : i
+    }
+    # A rule of dashes (as in the tables of the benchmarks) is cut rather than wrapped.
+    /^[-=]+$/ && length($0) > width { print substr($0, 1, width); fflush(); next }
+    {
+      line = $0
+      match(line, /^ */)
+      lead = RLENGTH + 4 <= width / 2 ? RLENGTH + 4 : 4
+      pad = sprintf("%" lead "s", "")
+      indent = RLENGTH
+      while (columns(line) > width) {
+        at = cut(line, indent)
+        piece = substr(line, 1, at - 1)
+        sub(/ +$/, "", piece)
+        print piece
+        line = substr(line, at)
+        sub(/^ +/, "", line)
+        line = pad line
+        indent = lead
+      }
+      print line; fflush()
+    }'
+}
 
 # lumera_build_progress: reads the output of `cmake --build` (make or Ninja) and prints one line per
 # target linked, with the build's percentage and how many files it compiled; compiler messages and

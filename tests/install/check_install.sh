@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of an installed Lumera tree, one step per ctest test:
 #   check_install.sh install PREFIX BUILD_DIR CMAKE   fresh `cmake --install` into PREFIX
-#   check_install.sh layout|desktop_entry|icons|runs PREFIX BUILD_DIR
+#   check_install.sh layout|desktop_entry|metainfo|icons|runs PREFIX BUILD_DIR
 #   check_install.sh cleanup PREFIX
 # Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
 set -u
@@ -20,6 +20,7 @@ finish() {
 icon_sizes=(16 32 48 64 128 256)
 program="$prefix/bin/lumera"
 desktop="$prefix/share/applications/lumera.desktop"
+metainfo="$prefix/share/metainfo/lumera.metainfo.xml"
 hicolor="$prefix/share/icons/hicolor"
 
 # Four bytes big-endian at a byte offset of a file, as a decimal number.
@@ -88,6 +89,34 @@ desktop_entry)
   [[ -n $report ]] && echo "$report"
   ((status == 0)) || fail "desktop-file-validate rejects the entry"
   grep -q ': warning:' <<<"$report" && fail "desktop-file-validate warns about the entry"
+  finish
+  ;;
+
+metainfo)
+  if [[ ! -f $metainfo ]]; then fail "share/metainfo/lumera.metainfo.xml is missing"; finish; fi
+  # The component names the desktop entry that is installed, and the entry's file name is the
+  # component's id.
+  id=$(sed -n 's|^ *<id>\(.*\)</id>.*|\1|p' "$metainfo" | head -n1)
+  [[ -f $prefix/share/applications/$id.desktop ]] ||
+    fail "the id '$id' names no desktop entry in share/applications"
+  launchable=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [[ $launchable == "$id.desktop" ]] || fail "the launchable '$launchable' is not $id.desktop"
+  grep -q '<component type="desktop-application">' "$metainfo" ||
+    fail "the component is not a desktop-application"
+  grep -q '<content_rating type="oars-1\.[01]"' "$metainfo" || fail "there is no content_rating"
+  if ! command -v appstreamcli >/dev/null; then
+    echo "SKIP: appstreamcli is not installed (Debian package appstream);"
+    echo "      the fields above were checked, the validation was not."
+    ((failures)) && finish
+    exit 77
+  fi
+  # Warnings fail as errors do. The id is that of the desktop entry, lumera.desktop, which is
+  # not in reverse-domain form: that hint alone is taken as information.
+  report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" 2>&1)
+  status=$?
+  echo "$report"
+  ((status == 0)) || fail "appstreamcli validate rejects the metainfo"
+  grep -qE '^[EW]: ' <<<"$report" && fail "appstreamcli validate reports errors or warnings"
   finish
   ;;
 
