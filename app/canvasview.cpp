@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumera {
 
@@ -78,6 +79,7 @@ CanvasView::CanvasView(QSize size, QWidget* parent)
     announcer_.set(0, description());
     (void)announcer_.takeChanged();  // the empty scene is what a reader first finds
     canvas_.onDirty = [this] { scheduleRepaint(); };
+    canvas_.setDeviceRatio(devicePixelRatioF());
 }
 
 void CanvasView::setSceneCounts(const SceneCounts& counts) {
@@ -117,19 +119,32 @@ void CanvasView::scheduleRepaint() {
 // one image drawn through that whole region as a clip costs many times the pieces drawn alone.
 // Each piece goes in bands of a few dozen rows: the raster painter hands a taller blit to its
 // thread pool in parts, and waking those threads costs more than copying the rows here.
+// Above a device pixel ratio of 1 the canvas's device picture is shown, device pixel for device
+// pixel; a window moved to a screen of another ratio takes that ratio first.
 void CanvasView::paintEvent(QPaintEvent* event) {
     constexpr int kBand = 32;
+    canvas_.setDeviceRatio(devicePixelRatioF());
     QPainter painter(this);
+    const QImage& picture = canvas_.deviceImage();
+    const qreal ratio = canvas_.deviceRatio();
     for (const QRect& r : event->region())
         for (int top = r.top(); top <= r.bottom(); top += kBand) {
             const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() - top + 1));
-            painter.drawImage(band, canvas_.image(), band);
+            if (ratio == 1)
+                painter.drawImage(band, picture, band);
+            else
+                painter.drawImage(band, picture,
+                                  QRectF(band.x() * ratio, band.y() * ratio, band.width() * ratio,
+                                         band.height() * ratio));
         }
 }
 
+// The pixel under the pointer: at a device pixel ratio above 1 the position has fractions, and
+// the pixel is the one that holds it.
 void CanvasView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    Q_EMIT mouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    const QPointF p = event->position();
+    Q_EMIT mouseDown(event->button(), event->modifiers(), int(std::floor(p.x())),
+                     int(std::floor(p.y())));
 }
 
 }  // namespace lumera

@@ -1,8 +1,10 @@
 #pragma once
 // platno: owns the persistent canvas bitmap that the drawing routines draw on, shows it and passes
-// its mouse presses on. It repaints only the part of the bitmap that the drawing changed. For assistive technology it is a
-// canvas whose description tells, in one Czech sentence, what the scene holds; once a command
-// has ended, DescriptionChanged is sent if the counts differ from those last described.
+// its mouse presses on, in canvas pixels. At a device pixel ratio above 1 it shows the canvas's
+// picture at device resolution. It repaints only the part of the bitmap that the drawing changed.
+// For assistive technology it is a canvas whose description tells, in one Czech sentence, what the
+// scene holds; once a command has ended, DescriptionChanged is sent if the counts differ from those
+// last described.
 
 #include "app/announcer.h"
 #include "platform/canvas.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace lumera {
@@ -80,6 +81,17 @@ std::uint64_t mulDivCeil(std::uint64_t x, std::uint64_t y, std::uint64_t d) {
     return r.quot + (r.rem != 0 ? 1 : 0);
 }
 
+// The bounds of the pixels an operation drew, inclusive.
+struct Bounds {
+    std::int64_t left, top, right, bottom;
+};
+
+// The same pixels as an image of device pixel ratio 1, so that a painter on it is not scaled.
+QImage unscaled(QImage& image) {
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  image.format());
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -101,6 +113,41 @@ void Canvas::markDirty(std::int64_t left, std::int64_t top, std::int64_t right,
 
 QRect Canvas::takeDirty() { return std::exchange(dirty_, QRect()); }
 
+std::int64_t Canvas::toDevice(std::int64_t v) const {
+    if (ratioNum_ == kRatioDen) return v;
+    const std::uint64_t num = std::uint64_t(ratioNum_), den = std::uint64_t(kRatioDen);
+    const std::uint64_t far = std::uint64_t(kFar);
+    if (v >= 0) return std::int64_t(std::min(mulAddDiv(std::uint64_t(v), num, 0, den).quot, far));
+    return -std::int64_t(std::min(mulDivCeil(std::uint64_t(-v), num, den), far));
+}
+
+void Canvas::setDeviceRatio(qreal ratio) {
+    const std::int64_t num =
+        std::max(std::int64_t(std::llround(double(ratio) * double(kRatioDen))), kRatioDen);
+    if (num == ratioNum_) return;
+    ratioNum_ = num;
+    ratio_ = qreal(num) / qreal(kRatioDen);
+    if (num == kRatioDen) {
+        device_ = QImage();
+        return;
+    }
+    const QSize size(int(toDevice(width())), int(toDevice(height())));
+    device_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    device_.setDevicePixelRatio(ratio_);
+    markDirty(0, 0, width() - 1, height() - 1);
+}
+
+// Device pixel X lies in canvas pixel floor(X / ratio).
+void Canvas::markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t right,
+                             std::int64_t bottom) {
+    const auto toCanvas = [this](std::int64_t v) {
+        const std::uint64_t device = std::uint64_t(std::max<std::int64_t>(v, 0));
+        return std::int64_t(
+            mulAddDiv(device, std::uint64_t(kRatioDen), 0, std::uint64_t(ratioNum_)).quot);
+    };
+    markDirty(toCanvas(left), toCanvas(top), toCanvas(right), toCanvas(bottom));
+}
+
 void Canvas::preparePainter(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -108,16 +155,25 @@ void Canvas::preparePainter(QPainter& painter) const {
     painter.setBrush(QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));
 }
 
+// On the device picture the pixel is the block of device pixels that it covers.
 void Canvas::setPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    image_.setPixel(x, y, rgbOf(c));
+    const QRgb rgb = rgbOf(c);
+    image_.setPixel(x, y, rgb);
     markDirty(x, y, x, y);
+    if (device_.isNull()) return;
+    const int left = int(toDevice(x)), right = int(toDevice(x + 1));
+    const int top = int(toDevice(y)), bottom = int(toDevice(y + 1));
+    for (int row = top; row < bottom; ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(device_.scanLine(row)) + left, right - left, rgb);
 }
 
 void Canvas::moveTo(std::int64_t x, std::int64_t y) {
     penX_ = std::clamp(x, -kFar, kFar);
     penY_ = std::clamp(y, -kFar, kFar);
 }
+
+namespace {
 
 // Written by hand because the painter can give neither half of the contract: its lines include
 // the end pixel, and it clips in fixed point, which breaks down for ends millions of pixels away
@@ -128,38 +184,38 @@ void Canvas::moveTo(std::int64_t x, std::int64_t y) {
 //     u(i) = u0 + su*i,   v(i) = v0 + sv*q(i),   q(i) = floor((2*i*a + n) / (2*n)),
 // with a the extent along the minor axis: Bresenham's line, q(i) being i*a/n rounded half up.
 // Clipping solves 0 <= u(i) <= umax and 0 <= v(i) <= vmax for the range of i exactly, so far-away
-// ends cost nothing and the visible pixels are those of the unclipped line.
-void Canvas::lineTo(std::int64_t x, std::int64_t y) {
-    const std::int64_t x0 = penX_, y0 = penY_;
-    moveTo(x, y);
-    const std::int64_t dx = penX_ - x0, dy = penY_ - y0;
-    if (dx == 0 && dy == 0) return;
+// ends cost nothing and the visible pixels are those of the unclipped line. Returns the bounds of
+// the pixels drawn, none if the line misses the image.
+std::optional<Bounds> walkLine(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                               std::int64_t y1, QRgb color) {
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    if (dx == 0 && dy == 0) return std::nullopt;
 
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
     const std::int64_t du = xMajor ? dx : dy, dv = xMajor ? dy : dx;
     const std::uint64_t n = std::uint64_t(std::llabs(du)), a = std::uint64_t(std::llabs(dv));
     const int su = du > 0 ? 1 : -1, sv = dv >= 0 ? 1 : -1;
-    const std::int64_t umax = (xMajor ? width() : height()) - 1;
-    const std::int64_t vmax = (xMajor ? height() : width()) - 1;
+    const std::int64_t umax = (xMajor ? image.width() : image.height()) - 1;
+    const std::int64_t vmax = (xMajor ? image.height() : image.width()) - 1;
 
     // Steps whose u lies on the bitmap.
     std::int64_t lo = std::max<std::int64_t>(su > 0 ? -u0 : u0 - umax, 0);
     std::int64_t hi = std::min<std::int64_t>(su > 0 ? umax - u0 : u0, std::int64_t(n) - 1);
-    if (lo > hi) return;
+    if (lo > hi) return std::nullopt;
 
     // Offsets q in [0, a] whose v lies on the bitmap, turned into steps: q(i) >= q' from
     // i >= n (2q' - 1) / 2a on, and q(i) <= q' up to i < n (2q' + 1) / 2a.
     const std::int64_t qlo = std::max<std::int64_t>(sv > 0 ? -v0 : v0 - vmax, 0);
     const std::int64_t qhi = std::min<std::int64_t>(sv > 0 ? vmax - v0 : v0, std::int64_t(a));
-    if (qlo > qhi) return;
+    if (qlo > qhi) return std::nullopt;
     if (a > 0) {
         if (qlo > 0)
             lo = std::max(lo, std::int64_t(mulDivCeil(n, 2 * std::uint64_t(qlo) - 1, 2 * a)));
         if (qhi < std::int64_t(a))
             hi = std::min(hi,
                           std::int64_t(mulDivCeil(n, 2 * std::uint64_t(qhi) + 1, 2 * a)) - 1);
-        if (lo > hi) return;
+        if (lo > hi) return std::nullopt;
     }
 
     const std::uint64_t twoA = 2 * a, twoN = 2 * n;
@@ -170,9 +226,8 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y) {
     const std::int64_t uFirst = u0 + su * lo, vFirst = v0 + sv * std::int64_t(first.quot);
     const std::int64_t uLast = u0 + su * hi, vLast = v0 + sv * std::int64_t(last.quot);
 
-    const QRgb color = rgbOf(penColor);
-    const std::int64_t stride = image_.bytesPerLine() / 4;
-    QRgb* p = reinterpret_cast<QRgb*>(image_.bits()) +
+    const std::int64_t stride = image.bytesPerLine() / 4;
+    QRgb* p = reinterpret_cast<QRgb*>(image.bits()) +
               (xMajor ? vFirst * stride + uFirst : uFirst * stride + vFirst);
     if (xMajor) {
         // Runs along a row: from remainder r a row holds ceil((2n - r) / 2a) pixels; after the
@@ -210,7 +265,23 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y) {
 
     const std::int64_t xa = xMajor ? uFirst : vFirst, ya = xMajor ? vFirst : uFirst;
     const std::int64_t xb = xMajor ? uLast : vLast, yb = xMajor ? vLast : uLast;
-    markDirty(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
+    return Bounds{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+}
+
+}  // namespace
+
+// On the bitmap, and on the device picture from the ends scaled to device pixels: the same walk,
+// one device pixel wide.
+void Canvas::lineTo(std::int64_t x, std::int64_t y) {
+    const std::int64_t x0 = penX_, y0 = penY_;
+    moveTo(x, y);
+    const QRgb color = rgbOf(penColor);
+    if (const auto drawn = walkLine(image_, x0, y0, penX_, penY_, color))
+        markDirty(drawn->left, drawn->top, drawn->right, drawn->bottom);
+    if (device_.isNull()) return;
+    if (const auto drawn =
+            walkLine(device_, toDevice(x0), toDevice(y0), toDevice(penX_), toDevice(penY_), color))
+        markDeviceDirty(drawn->left, drawn->top, drawn->right, drawn->bottom);
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
@@ -223,11 +294,16 @@ void Canvas::textOut(int x, int y, const QString& text) {
     layout.endLayout();
     const QRect cell(x, y, qRound(line.horizontalAdvance()), metrics_.height());
     if (cell.right() < 0 || cell.bottom() < 0 || cell.width() <= 0) return;
-    QPainter painter(&image_);
-    if (brushStyle == bsSolid) painter.fillRect(cell, QColor(rgbOf(brushColor)));
-    painter.setPen(QColor(rgbOf(fontColor)));
-    // The baseline `ascent` whole pixels below the cell's top.
-    line.draw(&painter, QPointF(x, y + metrics_.ascent() - line.ascent()));
+    // On the device picture the painter scales by the ratio: the glyphs come at the device's size.
+    const auto draw = [&](QImage& target) {
+        QPainter painter(&target);
+        if (brushStyle == bsSolid) painter.fillRect(cell, QColor(rgbOf(brushColor)));
+        painter.setPen(QColor(rgbOf(fontColor)));
+        // The baseline `ascent` whole pixels below the cell's top.
+        line.draw(&painter, QPointF(x, y + metrics_.ascent() - line.ascent()));
+    };
+    draw(image_);
+    if (!device_.isNull()) draw(device_);
     // Glyphs may reach a little beyond their cell (an overhang, a descender).
     const int margin = metrics_.height() / 2;
     markDirty(cell.adjusted(-margin, 0, margin, margin));
@@ -245,12 +321,24 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     // the rectangle is under 32767 pixels; beyond, its fixed-point path rasteriser overflows.
     constexpr std::int64_t kPainterLimit = 32767;
     if (std::max(w, h) >= kPainterLimit) {
-        hugeEllipse(x1, y1, w, h);
+        hugeEllipse(image_, x1, y1, w, h);
+        if (!device_.isNull()) {
+            // The same box in device pixels, its outline through the centres of the device
+            // pixels at its edges.
+            const std::int64_t left = toDevice(x1), top = toDevice(y1);
+            QImage target = unscaled(device_);
+            hugeEllipse(target, left, top, toDevice(x2) - 1 - left, toDevice(y2) - 1 - top);
+        }
         return;
     }
-    QPainter painter(&image_);
-    preparePainter(painter);
-    painter.drawEllipse(QRect(x1, y1, int(w), int(h)));
+    // On the device picture the painter scales by the ratio; its pen stays one device pixel wide.
+    const auto draw = [&](QImage& target) {
+        QPainter painter(&target);
+        preparePainter(painter);
+        painter.drawEllipse(QRect(x1, y1, int(w), int(h)));
+    };
+    draw(image_);
+    if (!device_.isNull()) draw(device_);
     markDirty(x1, y1, x2, y2);
 }
 
@@ -259,7 +347,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 // inscribed ellipse (centre at the box's middle, half axes w/2 and h/2 through the centres of its
 // outermost pixels) is computed in long double. A pixel is inside when its centre is; the outline
 // is every inside pixel with an outside pixel beside it; the brush fills the rest.
-void Canvas::hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+void Canvas::hugeEllipse(QImage& target, std::int64_t x, std::int64_t y, std::int64_t w,
+                         std::int64_t h) {
     // Doubled coordinates keep the centre integral: X = 2 * column - (2x + w), likewise Y.
     const long double lw = static_cast<long double>(w), lh = static_cast<long double>(h);
     const std::int64_t cx2 = 2 * x + w, cy2 = 2 * y + h;
@@ -278,15 +367,15 @@ void Canvas::hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::in
         return {(cx2 - X) / 2, (cx2 + X) / 2};
     };
     const std::int64_t first = std::max<std::int64_t>(y, 0);
-    const std::int64_t last = std::min<std::int64_t>(y + h, height() - 1);
+    const std::int64_t last = std::min<std::int64_t>(y + h, target.height() - 1);
     if (first > last) return;
 
     // Spans clipped to the bitmap, painted with the painter's own brush and pen.
-    QPainter painter(&image_);
+    QPainter painter(&target);
     painter.setPen(Qt::NoPen);
     const QBrush brush(QColor(rgbOf(brushColor)), qtBrush(brushStyle));
     const QColor pen(rgbOf(penColor));
-    const std::int64_t right = width();
+    const std::int64_t right = target.width();
     auto span = [&](std::int64_t from, std::int64_t to, std::int64_t row, bool outline) {
         from = std::max<std::int64_t>(from, 0);
         to = std::min<std::int64_t>(to, right - 1);
@@ -314,7 +403,10 @@ void Canvas::hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::in
         above = here;
         here = below;
     }
-    markDirty(x, first, x + w + 1, last);
+    if (&target == &image_)
+        markDirty(x, first, x + w + 1, last);
+    else
+        markDeviceDirty(x, first, x + w + 1, last);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -332,17 +424,25 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (brushStyle == bsSolid && l < 0 && t < 0 && r >= width() && b >= height()) {
         // The outline lies outside on all four sides: the brush covers the bitmap.
         image_.fill(rgbOf(brushColor));
+        if (!device_.isNull()) device_.fill(rgbOf(brushColor));
         markDirty(0, 0, width() - 1, height() - 1);
         return;
     }
-    QPainter painter(&image_);
-    if (brushStyle != bsClear && r > l && b > t)
-        painter.fillRect(QRect(l, t, r - l, b - t), QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));
-    const QColor pen(rgbOf(penColor));
-    painter.fillRect(QRect(l, t, r - l + 1, 1), pen);
-    painter.fillRect(QRect(l, b, r - l + 1, 1), pen);
-    painter.fillRect(QRect(l, t, 1, b - t + 1), pen);
-    painter.fillRect(QRect(r, t, 1, b - t + 1), pen);
+    // On the device picture the painter scales by the ratio: an edge is as wide as a pixel of
+    // the bitmap.
+    const auto draw = [&](QImage& target) {
+        QPainter painter(&target);
+        if (brushStyle != bsClear && r > l && b > t)
+            painter.fillRect(QRect(l, t, r - l, b - t),
+                             QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));
+        const QColor pen(rgbOf(penColor));
+        painter.fillRect(QRect(l, t, r - l + 1, 1), pen);
+        painter.fillRect(QRect(l, b, r - l + 1, 1), pen);
+        painter.fillRect(QRect(l, t, 1, b - t + 1), pen);
+        painter.fillRect(QRect(r, t, 1, b - t + 1), pen);
+    };
+    draw(image_);
+    if (!device_.isNull()) draw(device_);
     markDirty(l, t, r, b);
 }
 

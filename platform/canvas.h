@@ -2,6 +2,11 @@
 // A persistent bitmap with the state of a classic desktop canvas: pen colour, brush colour,
 // brush style, font colour and pen position stay as the last operation left them.
 // Coordinates are canvas pixels, column to the right and row downward.
+//
+// On a screen of a device pixel ratio above 1 the canvas keeps, beside that bitmap, a picture of
+// the same drawing at device resolution, which is what the screen shows: every operation draws
+// on both, lines one device pixel wide and text at the device's size. The bitmap itself stays
+// the classic one pixel for pixel at any ratio; it is what is saved, copied and read back.
 
 #include "platform/colors.h"
 
@@ -36,6 +41,17 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
+
+    // Sets the device pixel ratio (below 1 taken as 1). Going above 1 starts the device picture
+    // from the bitmap, each pixel enlarged (what was drawn before is not drawn again); at 1
+    // there is none.
+    void setDeviceRatio(qreal ratio);
+    qreal deviceRatio() const { return ratio_; }
+    // The picture at device resolution, its devicePixelRatio the canvas's; at ratio 1 the bitmap.
+    const QImage& deviceImage() const { return device_.isNull() ? image_ : device_; }
+    // A canvas coordinate at device resolution: floor(v * ratio), exact for any v within kFar,
+    // held within kFar.
+    std::int64_t toDevice(std::int64_t v) const;
 
     TColor penColor = clBlack;
     TColor brushColor = clWhite;
@@ -82,9 +98,18 @@ private:
     void markDirty(const QRect& r) { markDirty(r.left(), r.top(), r.right(), r.bottom()); }
     // A painter on the bitmap with the canvas's pen and brush: aliased, one-pixel cosmetic pen.
     void preparePainter(QPainter& painter) const;
-    void hugeEllipse(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
+    // The pixel bounds of a drawing on the device picture, as canvas pixels.
+    void markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t right,
+                         std::int64_t bottom);
+    void hugeEllipse(QImage& target, std::int64_t x, std::int64_t y, std::int64_t w,
+                     std::int64_t h);
 
+    // The ratio as the fraction ratioNum_ / kRatioDen, so that scaling a coordinate is exact.
+    static constexpr std::int64_t kRatioDen = 960;
+    std::int64_t ratioNum_ = kRatioDen;
+    qreal ratio_ = 1;
     QImage image_;
+    QImage device_;  // null at ratio 1
     QFont font_;
     QFontMetrics metrics_;  // of font_
     std::int64_t penX_ = 0;
