@@ -137,7 +137,15 @@ void Canvas::setDeviceRatio(qreal ratio) {
     markDirty(0, 0, width() - 1, height() - 1);
 }
 
-// Device pixel X lies in canvas pixel floor(X / ratio).
+// A painter scaled by a ratio with fractions rounds the edges of a shape to whole device pixels,
+// which may take them into the next canvas pixel.
+void Canvas::markPainted(const QRect& r) {
+    markDirty(device_.isNull() ? r : r.adjusted(-1, -1, 1, 1));
+}
+
+// Device pixel X belongs to canvas pixel floor(X / ratio) or, at a ratio with fractions, to the
+// next one: the canvas pixel x covers the device pixels from floor(x * ratio) up to
+// floor((x + 1) * ratio).
 void Canvas::markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t right,
                              std::int64_t bottom) {
     const auto toCanvas = [this](std::int64_t v) {
@@ -145,7 +153,7 @@ void Canvas::markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t r
         return std::int64_t(
             mulAddDiv(device, std::uint64_t(kRatioDen), 0, std::uint64_t(ratioNum_)).quot);
     };
-    markDirty(toCanvas(left), toCanvas(top), toCanvas(right), toCanvas(bottom));
+    markDirty(toCanvas(left), toCanvas(top), toCanvas(right) + 1, toCanvas(bottom) + 1);
 }
 
 void Canvas::preparePainter(QPainter& painter) const {
@@ -306,7 +314,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
     if (!device_.isNull()) draw(device_);
     // Glyphs may reach a little beyond their cell (an overhang, a descender).
     const int margin = metrics_.height() / 2;
-    markDirty(cell.adjusted(-margin, 0, margin, margin));
+    markPainted(cell.adjusted(-margin, 0, margin, margin));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -339,7 +347,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     };
     draw(image_);
     if (!device_.isNull()) draw(device_);
-    markDirty(x1, y1, x2, y2);
+    markPainted(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 // Written by hand for a box of 32767 pixels or more, where the painter's fixed-point rasteriser
@@ -443,7 +451,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     };
     draw(image_);
     if (!device_.isNull()) draw(device_);
-    markDirty(l, t, r, b);
+    markPainted(QRect(QPoint(l, t), QPoint(r, b)));
 }
 
 }  // namespace lumera

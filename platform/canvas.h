@@ -98,6 +98,8 @@ private:
     void markDirty(const QRect& r) { markDirty(r.left(), r.top(), r.right(), r.bottom()); }
     // A painter on the bitmap with the canvas's pen and brush: aliased, one-pixel cosmetic pen.
     void preparePainter(QPainter& painter) const;
+    // The bounds of what a painter drew on both pictures, in canvas pixels.
+    void markPainted(const QRect& r);
     // The pixel bounds of a drawing on the device picture, as canvas pixels.
     void markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
