@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -86,6 +87,38 @@ struct Bounds {
     std::int64_t left, top, right, bottom;
 };
 
+// Qt's hatch of `style` (8 x 8 pixels whatever the painter's scale) drawn again on a tile of
+// `tile` device pixels, the size of 8 canvas pixels at the ratio: its lines one device pixel wide
+// at the device pixels where the canvas pixels of the hatch's lines begin (scale: canvas pixel
+// to device pixel). Transparent between the lines, so that the brush paints only its lines.
+QImage deviceHatchTile(Qt::BrushStyle style, QRgb color, int tile,
+                       const std::function<int(int)>& scale) {
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    pattern.fill(Qt::black);
+    QPainter(&pattern).fillRect(pattern.rect(), QBrush(Qt::white, style));
+    const auto set = [&](int x, int y) { return (pattern.pixel(x & 7, y & 7) & 0xFFFFFFu) != 0; };
+    QImage out(tile, tile, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const auto put = [&](int x, int y) { out.setPixel(((x % tile) + tile) % tile, y, color); };
+    for (int k = 0; k < 8; ++k) {
+        bool row = true, column = true, falling = true, rising = true;
+        for (int i = 0; i < 8; ++i) {
+            row = row && set(i, k);
+            column = column && set(k, i);
+            falling = falling && set(k + i, i);  // x - y = k
+            rising = rising && set(k - i, i);    // x + y = k
+        }
+        for (int i = 0; i < tile; ++i) {
+            if (row) put(i, scale(k));
+            if (column) put(scale(k), i);
+            // A diagonal crosses the tile at 45 degrees, through its first row at scale(k).
+            if (falling && !row && !column) put(scale(k) + i, i);
+            if (rising && !row && !column) put(scale(k) - i, i);
+        }
+    }
+    return out;
+}
+
 // The same pixels as an image of device pixel ratio 1, so that a painter on it is not scaled.
 QImage unscaled(QImage& image) {
     return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
@@ -156,11 +189,25 @@ void Canvas::markDeviceDirty(std::int64_t left, std::int64_t top, std::int64_t r
     markDirty(toCanvas(left), toCanvas(top), toCanvas(right) + 1, toCanvas(bottom) + 1);
 }
 
-void Canvas::preparePainter(QPainter& painter) const {
+void Canvas::preparePainter(QPainter& painter, Picture picture) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(QPen(QColor(rgbOf(penColor)), 0));
-    painter.setBrush(QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));
+    painter.setBrush(brush(picture));
+}
+
+// A hatch keeps the spacing of its lines on the device picture: Qt's pattern would lie `ratio`
+// times as dense there (or, scaled with the painter, its lines would be `ratio` device pixels
+// wide), so it is a texture of device pixels, laid from the picture's origin like the pattern.
+QBrush Canvas::brush(Picture picture) const {
+    const Qt::BrushStyle style = qtBrush(brushStyle);
+    const bool hatch = style != Qt::SolidPattern && style != Qt::NoBrush;
+    if (picture == Picture::bitmap || !hatch) return QBrush(QColor(rgbOf(brushColor)), style);
+    QBrush texture(deviceHatchTile(style, rgbOf(brushColor), int(toDevice(8)),
+                                   [this](int v) { return int(toDevice(v)); }));
+    if (picture == Picture::deviceScaled)
+        texture.setTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+    return texture;
 }
 
 // On the device picture the pixel is the block of device pixels that it covers.
@@ -340,13 +387,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
     // On the device picture the painter scales by the ratio; its pen stays one device pixel wide.
-    const auto draw = [&](QImage& target) {
+    const auto draw = [&](QImage& target, Picture picture) {
         QPainter painter(&target);
-        preparePainter(painter);
+        preparePainter(painter, picture);
         painter.drawEllipse(QRect(x1, y1, int(w), int(h)));
     };
-    draw(image_);
-    if (!device_.isNull()) draw(device_);
+    draw(image_, Picture::bitmap);
+    if (!device_.isNull()) draw(device_, Picture::deviceScaled);
     markPainted(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
@@ -381,7 +428,7 @@ void Canvas::hugeEllipse(QImage& target, std::int64_t x, std::int64_t y, std::in
     // Spans clipped to the bitmap, painted with the painter's own brush and pen.
     QPainter painter(&target);
     painter.setPen(Qt::NoPen);
-    const QBrush brush(QColor(rgbOf(brushColor)), qtBrush(brushStyle));
+    const QBrush brush = this->brush(&target == &image_ ? Picture::bitmap : Picture::device);
     const QColor pen(rgbOf(penColor));
     const std::int64_t right = target.width();
     auto span = [&](std::int64_t from, std::int64_t to, std::int64_t row, bool outline) {
@@ -438,19 +485,18 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     }
     // On the device picture the painter scales by the ratio: an edge is as wide as a pixel of
     // the bitmap.
-    const auto draw = [&](QImage& target) {
+    const auto draw = [&](QImage& target, Picture picture) {
         QPainter painter(&target);
         if (brushStyle != bsClear && r > l && b > t)
-            painter.fillRect(QRect(l, t, r - l, b - t),
-                             QBrush(QColor(rgbOf(brushColor)), qtBrush(brushStyle)));
+            painter.fillRect(QRect(l, t, r - l, b - t), brush(picture));
         const QColor pen(rgbOf(penColor));
         painter.fillRect(QRect(l, t, r - l + 1, 1), pen);
         painter.fillRect(QRect(l, b, r - l + 1, 1), pen);
         painter.fillRect(QRect(l, t, 1, b - t + 1), pen);
         painter.fillRect(QRect(r, t, 1, b - t + 1), pen);
     };
-    draw(image_);
-    if (!device_.isNull()) draw(device_);
+    draw(image_, Picture::bitmap);
+    if (!device_.isNull()) draw(device_, Picture::deviceScaled);
     markPainted(QRect(QPoint(l, t), QPoint(r, b)));
 }
 

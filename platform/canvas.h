@@ -10,6 +10,7 @@
 
 #include "platform/colors.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -96,8 +97,13 @@ public:
 private:
     void markDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void markDirty(const QRect& r) { markDirty(r.left(), r.top(), r.right(), r.bottom()); }
-    // A painter on the bitmap with the canvas's pen and brush: aliased, one-pixel cosmetic pen.
-    void preparePainter(QPainter& painter) const;
+    // Which picture a painter draws on: the bitmap, the device picture through a painter scaled
+    // by the ratio, or the device picture in device pixels.
+    enum class Picture { bitmap, deviceScaled, device };
+    // A painter with the canvas's pen and brush: aliased, one-pixel cosmetic pen.
+    void preparePainter(QPainter& painter, Picture picture) const;
+    // The canvas's brush for that picture.
+    QBrush brush(Picture picture) const;
     // The bounds of what a painter drew on both pictures, in canvas pixels.
     void markPainted(const QRect& r);
     // The pixel bounds of a drawing on the device picture, as canvas pixels.

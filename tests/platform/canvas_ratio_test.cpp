@@ -1,7 +1,7 @@
 // The canvas at a device pixel ratio above 1: its device picture's lines are the plain walk
 // between the ends scaled to device pixels (one device pixel wide, clipped exactly also for far
-// ends), its bitmap stays pixel for pixel the one of ratio 1, and the changed rectangle covers
-// every device pixel that an operation changes.
+// ends), its hatches keep the bitmap's spacing, its bitmap stays pixel for pixel the one of
+// ratio 1, and the changed rectangle covers every device pixel that an operation changes.
 
 #include <gtest/gtest.h>
 
@@ -182,6 +182,59 @@ TEST(CanvasRatioChange, StartsTheDevicePictureFromTheBitmap) {
     canvas.setDeviceRatio(0.5);
     EXPECT_EQ(canvas.deviceRatio(), 1.0) << "below 1 is taken as 1";
 }
+
+// A hatch at ratio 2 keeps the spacing of the bitmap's lines: in the even device rows its pixels
+// are those of the bitmap's row at twice the column, and no two of them touch (one device pixel
+// wide), filled by the scaled painter (a rectangle) and in device pixels (a huge ellipse).
+struct HatchCase {
+    const char* name;
+    TBrushStyle style;
+    bool huge;
+};
+
+void PrintTo(const HatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const HatchCase kHatches[] = {
+    {"VerticalRectangle", bsVertical, false},  {"FallingRectangle", bsFDiagonal, false},
+    {"RisingRectangle", bsBDiagonal, false},   {"VerticalHugeEllipse", bsVertical, true},
+    {"FallingHugeEllipse", bsFDiagonal, true}, {"RisingHugeEllipse", bsBDiagonal, true},
+};
+
+class CanvasHatchAtRatio : public ::testing::TestWithParam<HatchCase> {};
+
+TEST_P(CanvasHatchAtRatio, KeepsTheBitmapsSpacingWithLinesOneDevicePixelWide) {
+    Canvas canvas(200, 150);
+    canvas.setDeviceRatio(2);
+    canvas.brushColor = clBlack;
+    canvas.rectangle(-10, -10, 210, 160);
+    canvas.penColor = clRed;
+    canvas.brushColor = clLime;
+    canvas.brushStyle = GetParam().style;
+    if (GetParam().huge)
+        canvas.ellipse(-40000, -40000, 40200, 40150);
+    else
+        canvas.rectangle(20, 20, 180, 130);
+    const QImage& bitmap = canvas.image();
+    const QImage& picture = canvas.deviceImage();
+    const auto lit = [](const QImage& image, int x, int y) {
+        return (image.pixel(x, y) & 0xFFFFFFu) == 0x00FF00u;
+    };
+    int hatch = 0;
+    for (int y = 30; y <= 120; ++y)
+        for (int x = 60; x <= 340; ++x) {
+            ASSERT_EQ(lit(picture, x, 2 * y), x % 2 == 0 && lit(bitmap, x / 2, y))
+                << "device pixel (" << x << ", " << 2 * y << ")";
+            ASSERT_FALSE(lit(picture, x, 2 * y) && lit(picture, x + 1, 2 * y))
+                << "device pixels (" << x << ", " << 2 * y << ") and the next";
+            hatch += lit(picture, x, 2 * y);
+        }
+    EXPECT_GT(hatch, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hatches, CanvasHatchAtRatio, ::testing::ValuesIn(kHatches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumera::test
