@@ -155,8 +155,9 @@ std::int64_t Canvas::toDevice(std::int64_t v) const {
 }
 
 void Canvas::setDeviceRatio(qreal ratio) {
-    const std::int64_t num =
-        std::max(std::int64_t(std::llround(double(ratio) * double(kRatioDen))), kRatioDen);
+    // At most 8, so that a coordinate within kFar scaled stays within 64 bits.
+    const std::int64_t num = std::clamp(
+        std::int64_t(std::llround(double(ratio) * double(kRatioDen))), kRatioDen, 8 * kRatioDen);
     if (num == ratioNum_) return;
     ratioNum_ = num;
     ratio_ = qreal(num) / qreal(kRatioDen);

@@ -43,9 +43,9 @@ public:
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
 
-    // Sets the device pixel ratio (below 1 taken as 1). Going above 1 starts the device picture
-    // from the bitmap, each pixel enlarged (what was drawn before is not drawn again); at 1
-    // there is none.
+    // Sets the device pixel ratio (below 1 taken as 1, above 8 as 8). Going above 1 starts the
+    // device picture from the bitmap, each pixel enlarged (what was drawn before is not drawn
+    // again); at 1 there is none.
     void setDeviceRatio(qreal ratio);
     qreal deviceRatio() const { return ratio_; }
     // The picture at device resolution, its devicePixelRatio the canvas's; at ratio 1 the bitmap.
