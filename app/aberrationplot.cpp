@@ -154,9 +154,9 @@ void AberrationPlot::showLegendEntry(QAbstractSeries* series, bool shown) {
 
 // New series for every curve, a curve that was shown before keeping its colour.
 void AberrationPlot::rebuild(const AberrationCurves& curves) {
-    std::map<unsigned, int> colours;
+    std::map<unsigned, int> before;
     for (const Shown& s : shown_) {
-        colours[s.id] = s.colour;
+        before[s.id] = s.colour;
         for (QAbstractSeries* series :
              std::initializer_list<QAbstractSeries*>{s.line, s.real, s.hollow, s.focus}) {
             chart_->removeSeries(series);
@@ -165,21 +165,28 @@ void AberrationPlot::rebuild(const AberrationCurves& curves) {
     }
     shown_.clear();
 
+    // The curves that stay keep their colours; a new one takes the first colour left free.
     const std::vector<AberrationCurve>& all = curves.curves();
+    std::vector<int> colours;
+    std::vector<bool> taken(AberrationCurves::kKept, false);
+    for (const AberrationCurve& c : all) {
+        const auto known = before.find(c.id());
+        colours.push_back(known == before.end() ? -1 : known->second);
+        if (known != before.end()) taken[std::size_t(known->second)] = true;
+    }
+    for (int& colour : colours) {
+        if (colour >= 0) continue;
+        colour = int(std::find(taken.begin(), taken.end(), false) - taken.begin());
+        taken[std::size_t(colour)] = true;
+    }
+
     const bool radiiDiffer = std::any_of(all.begin(), all.end(), [&](const AberrationCurve& c) {
         return c.radius() != all.front().radius();
     });
-    for (const AberrationCurve& c : all) {
-        int colour = 0;
-        if (const auto known = colours.find(c.id()); known != colours.end()) {
-            colour = known->second;
-        } else {
-            while (std::any_of(colours.begin(), colours.end(),
-                               [&](const auto& entry) { return entry.second == colour; }))
-                ++colour;
-            colours[c.id()] = colour;
-        }
-        const QColor ink = kPalette[colour % AberrationCurves::kKept];
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AberrationCurve& c = all[i];
+        const int colour = colours[i];
+        const QColor ink = kPalette[colour];
         Shown s{c.id(),
                 colour,
                 new QLineSeries(chart_),

@@ -301,8 +301,11 @@ TEST(AberrationPlotWindow, KeepsTheLastSixIndexPairs) {
     Window w;
     w->show();
     AberrationPlot* plot = openPlot(w);
+    QMap<QString, QColor> before;
     for (const QString& n2 :
          {u"1.1"_s, u"1.2"_s, u"1.3"_s, u"1.4"_s, u"1.5"_s, u"1.6"_s, u"1.7"_s}) {
+        for (int i = 0; i < curveCount(plot); ++i)
+            before[curveSeries(plot, i)->name()] = curveSeries(plot, i)->pen().color();
         setN2(w, n2);
         fullSweep(w);
     }
@@ -316,6 +319,9 @@ TEST(AberrationPlotWindow, KeepsTheLastSixIndexPairs) {
         EXPECT_FALSE(colours.contains(c));
         colours << c;
     }
+    // The curves that stayed kept their colours; the newest took the colour of the one dropped.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(colours[i], before[curveSeries(plot, i)->name()]) << i;
+    EXPECT_EQ(colours[5], before[u"n1 = 1, n2 = 1.1"_s]);
     EXPECT_EQ(
         plotTitle(plot),
         (QStringList{kRadiusTitle, u"n1 = 1, n2 = 1.2;   n1 = 1, n2 = 1.3;   n1 = 1, n2 = 1.4"_s,
