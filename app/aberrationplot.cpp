@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -107,12 +108,14 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setObjectName(u"aberrationPlot"_s);
     setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 560);
+    resize(900, 560);
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
     chart_->setLocalizeNumbers(true);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    // A line's entry shows its line (solid, dashed or dotted), a point's its marker.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     heightAxis_->setObjectName(u"heightAxis"_s);
     crossingAxis_->setObjectName(u"crossingAxis"_s);
@@ -148,8 +151,13 @@ void AberrationPlot::addSeries(QAbstractSeries* series) {
     series->attachAxis(crossingAxis_);
 }
 
-void AberrationPlot::showLegendEntry(QAbstractSeries* series, bool shown) {
-    for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(shown);
+bool AberrationPlot::showLegendEntry(QAbstractSeries* series, bool shown) {
+    bool changed = false;
+    for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+        changed = changed || marker->isVisible() != shown;
+        marker->setVisible(shown);
+    }
+    return changed;
 }
 
 // New series for every curve, a curve that was shown before keeping its colour.
@@ -242,11 +250,14 @@ void AberrationPlot::present(const AberrationCurves& curves) {
         appendFrom(s.line, c.points());
         appendFrom(s.real, c.realPoints());
         appendFrom(s.hollow, c.virtualPoints());
-        showLegendEntry(s.line, !c.points().empty());
-        showLegendEntry(s.real, false);
-        showLegendEntry(s.hollow, !c.virtualPoints().empty() && !hollowInLegend);
+        // The legend lays out the entries shown only when asked to.
+        bool changed = showLegendEntry(s.line, !c.points().empty());
+        changed = showLegendEntry(s.real, false) || changed;
+        changed =
+            showLegendEntry(s.hollow, !c.virtualPoints().empty() && !hollowInLegend) || changed;
         hollowInLegend = hollowInLegend || !c.virtualPoints().empty();
-        showLegendEntry(s.focus, s.focus->count() > 0);
+        changed = showLegendEntry(s.focus, s.focus->count() > 0) || changed;
+        if (changed) chart_->legend()->layout()->invalidate();
         leftOut += c.leftOut();
         hollow += int(c.virtualPoints().size());
         if (!c.focus()) unfocused << s.line->name();
@@ -268,8 +279,8 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     lines << (radii.isEmpty() ? tr("Průsečíky paprsků s osou")
                               : tr("Průsečíky paprsků s osou, kružnice r = %1 mm")
                                     .arg(radii.join(tr(" mm, r = "))));
-    for (qsizetype i = 0; i < pairs.size(); i += 3) lines << pairs.mid(i, 3).join(u";   "_s);
-    const QString title = lines.join(u"<br>"_s);
+    for (qsizetype i = 0; i < pairs.size(); i += 3) lines << pairs.mid(i, 3).join(u"; "_s);
+    const QString title = u"<div align=\"center\">%1</div>"_s.arg(lines.join(u"<br>"_s));
     if (chart_->title() != title) chart_->setTitle(title);
 
     if (all.empty()) {

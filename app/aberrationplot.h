@@ -64,7 +64,8 @@ private:
 
     void rebuild(const AberrationCurves& curves);
     void addSeries(QAbstractSeries* series);
-    void showLegendEntry(QAbstractSeries* series, bool shown);
+    // Returns whether the entry was shown otherwise before.
+    bool showLegendEntry(QAbstractSeries* series, bool shown);
 
     QChart* chart_;
     QChartView* view_;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -231,7 +232,10 @@ QStringList legendTexts(const AberrationPlot* plot) {
 }
 QStringList plotTitle(const AberrationPlot* plot) {
     const QChart* chart = chartOf(plot);
-    return chart ? chart->title().split(QStringLiteral("<br>")) : QStringList();
+    if (!chart) return {};
+    QString title = chart->title();
+    title.remove(QRegularExpression(QStringLiteral("</?div[^>]*>")));
+    return title.split(QStringLiteral("<br>"));
 }
 QString plotNote(const AberrationPlot* plot) {
     return plot->findChild<QLabel*>(QStringLiteral("aberrationNote"))->text();

@@ -265,7 +265,7 @@ TEST(AberrationPlotWindow, ACurveKeepsTheFocusOfItsOwnIndices) {
         leftOutNote(84) + u"; n1 = 1.5, n2 = 1.5: bez ohniska, paprsky se při n1 = n2 nelámou"_s);
     EXPECT_EQ(plotTitle(plot),
               (QStringList{kRadiusTitle,
-                           u"n1 = 1, n2 = 1.33167;   n1 = 1, n2 = 1.5;   n1 = 1.5, n2 = 1.5"_s}));
+                           u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5; n1 = 1.5, n2 = 1.5"_s}));
 }
 
 // "Vymazat" clears the curves, not the readout; the next reading starts a curve again.
@@ -324,8 +324,8 @@ TEST(AberrationPlotWindow, KeepsTheLastSixIndexPairs) {
     EXPECT_EQ(colours[5], before[u"n1 = 1, n2 = 1.1"_s]);
     EXPECT_EQ(
         plotTitle(plot),
-        (QStringList{kRadiusTitle, u"n1 = 1, n2 = 1.2;   n1 = 1, n2 = 1.3;   n1 = 1, n2 = 1.4"_s,
-                     u"n1 = 1, n2 = 1.5;   n1 = 1, n2 = 1.6;   n1 = 1, n2 = 1.7"_s}));
+        (QStringList{kRadiusTitle, u"n1 = 1, n2 = 1.2; n1 = 1, n2 = 1.3; n1 = 1, n2 = 1.4"_s,
+                     u"n1 = 1, n2 = 1.5; n1 = 1, n2 = 1.6; n1 = 1, n2 = 1.7"_s}));
 }
 
 // What one curve of a scenario shows: its filled and hollow points, the heights of its first
@@ -363,7 +363,7 @@ const PlotCase kPlotCases[] = {
      },
      {{81, 0, 40, -41, Qt::DashLine, 99.7739}, {81, 0, 40, -41, Qt::DashLine, 74.55}},
      {kDefaultPair, kDefaultFocus, u"n1 = 1, n2 = 1.5"_s, u"paraxiální ohnisko 74.55 mm"_s},
-     {kRadiusTitle, u"n1 = 1, n2 = 1.33167;   n1 = 1, n2 = 1.5"_s},
+     {kRadiusTitle, u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5"_s},
      u"Vynecháno bez průsečíku: 2"_s},
     // n2 = 1.5 after 20 ticks: the curve of the default indices ends at the height 21 mm, the new
     // one starts at 20 mm.
@@ -377,7 +377,7 @@ const PlotCase kPlotCases[] = {
      {{20, 0, 40, 21, Qt::DashLine, 99.7739, std::nullopt, 93.42},
       {61, 0, 20, -41, Qt::DashLine, 74.55, 71.11}},
      {kDefaultPair, kDefaultFocus, u"n1 = 1, n2 = 1.5"_s, u"paraxiální ohnisko 74.55 mm"_s},
-     {kRadiusTitle, u"n1 = 1, n2 = 1.33167;   n1 = 1, n2 = 1.5"_s},
+     {kRadiusTitle, u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5"_s},
      u"Vynecháno bez průsečíku: 1"_s},
     // The rays leave diverging: every crossing lies before the exit point, and the crossings
     // near the axis approach the virtual focus.
