@@ -269,12 +269,13 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     crossingAxis_->setLabelFormat(u"%.%1f"_s.arg(decimalsOf(
         (crossingAxis_->max() - crossingAxis_->min()) / (crossingAxis_->tickCount() - 1))));
 
-    // The radii of the curves, each once in order, then the curves' indices three to a line.
+    // The radii of the curves, each once in order, then the curves' names (their indices, and
+    // their radii where these differ) three to a line.
     QStringList radii, pairs, lines;
-    for (const AberrationCurve& c : all) {
-        const QString r = radiusMm(c.radius());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString r = radiusMm(all[i].radius());
         if (!radii.contains(r)) radii << r;
-        pairs << tr("n1 = %1, n2 = %2").arg(formatFloat(c.n1()), formatFloat(c.n2()));
+        pairs << shown_[i].line->name();
     }
     lines << (radii.isEmpty() ? tr("Průsečíky paprsků s osou")
                               : tr("Průsečíky paprsků s osou, kružnice r = %1 mm")

@@ -410,6 +410,21 @@ const PlotCase kPlotCases[] = {
      {u"n1 = 1, n2 = 3"_s, u"virtuální průsečík"_s, u"virtuální ohnisko 37.28 mm"_s},
      {kRadiusTitle, u"n1 = 1, n2 = 3"_s},
      u"Vynecháno bez průsečíku: 1; virtuální průsečíky (duté body): 81"_s},
+    // "Plosny bez krokovani" after 10 ticks: the rest of the sweep goes through its lens of
+    // radius 100 (25 mm), the rays above it and below it missing it (those at +-100 touch it).
+    {"AnotherLensMidSweep",
+     [](Window& w) {
+         click(w->Button7);
+         for (int k = 0; k < 10; ++k) w->Timer1Timer();
+         click(w->Button5);
+         runSweep(w);
+     },
+     {{10, 0, 40, 31, Qt::DashLine, 99.7739}, {50, 0, 25, -25, Qt::DashLine, 50.188}},
+     {u"n1 = 1, n2 = 1.33167, r = 49.7 mm"_s, kDefaultFocus,
+      u"n1 = 1, n2 = 1.33167, r = 25 mm"_s, u"paraxiální ohnisko 50.19 mm"_s},
+     {u"Průsečíky paprsků s osou, kružnice r = 49.7 mm, r = 25 mm"_s,
+      u"n1 = 1, n2 = 1.33167, r = 49.7 mm; n1 = 1, n2 = 1.33167, r = 25 mm"_s},
+     u"Vynecháno bez průsečíku: 22"_s},
 };
 
 class PlotScenario : public ::testing::TestWithParam<PlotCase> {};
