@@ -240,6 +240,11 @@ QStringList plotTitle(const AberrationPlot* plot) {
 QString plotNote(const AberrationPlot* plot) {
     return plot->findChild<QLabel*>(QStringLiteral("aberrationNote"))->text();
 }
+QRectF plotArea(const AberrationPlot* plot) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QChart* chart = chartOf(plot);
+    return chart ? chart->mapRectToScene(chart->plotArea()) : QRectF();
+}
 QLocale plotLocale(const AberrationPlot* plot) {
     const QChart* chart = chartOf(plot);
     return chart ? chart->locale() : QLocale();

@@ -6,6 +6,7 @@
 #include "app/scenemodel.h"
 #include "support/stage.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -172,6 +173,8 @@ QStringList legendTexts(const AberrationPlot* plot);
 QStringList plotTitle(const AberrationPlot* plot);
 // The line under the plot: the hint or the counts of readings left out and virtual crossings.
 QString plotNote(const AberrationPlot* plot);
+// The plot area (inside the axes) in the chart view's pixels.
+QRectF plotArea(const AberrationPlot* plot);
 // The locale the plot writes its axis labels in.
 QLocale plotLocale(const AberrationPlot* plot);
 

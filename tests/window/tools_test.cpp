@@ -546,6 +546,17 @@ TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     const QImage drawnPlot = plot->image();
     EXPECT_EQ(saved.size(), drawnPlot.size());
     EXPECT_EQ(differingPixels(saved, drawnPlot), 0);
+
+    // The title is in the picture: text above the middle of the plot area, where nothing else
+    // is drawn.
+    const QRectF area = plotArea(plot);
+    ASSERT_GT(area.top(), 20);
+    const QRect band(int(area.left() + area.width() / 4), 0, int(area.width() / 2),
+                     int(area.top()) - 8);
+    int dark = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) dark += qGray(saved.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100) << "no title above the plot";
 }
 
 // ---- Saving the canvas -----------------------------------------------------------------------
