@@ -1,20 +1,27 @@
 #include "app/aberrationplot.h"
 
+#include "platform/numtext.h"
+
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QStringList>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace lumera {
 
@@ -26,23 +33,29 @@ using namespace Qt::StringLiterals;
 constexpr double kHeightMinMm = -50;
 constexpr double kHeightMaxMm = 50;
 
-// The crossing axis covers the points and the focus line with a margin; with no point yet it
-// shows the stretch below the focus where the crossings will lie.
-std::pair<double, double> crossingRange(const std::vector<QPointF>& points,
-                                        std::optional<double> focusMm) {
-    if (points.empty()) {
-        if (focusMm) return {0.7 * *focusMm, 1.1 * *focusMm};
-        return {0, 100};
-    }
+// One colour for each of the curves kept, told apart on white.
+const QColor kPalette[AberrationCurves::kKept] = {
+    QColor(0xB0, 0x20, 0x20), QColor(0x20, 0x40, 0xC0), QColor(0x1E, 0x8C, 0x3C),
+    QColor(0xD0, 0x70, 0x10), QColor(0x80, 0x30, 0xA0), QColor(0x10, 0x8C, 0x8C),
+};
+
+constexpr qreal kMarkerSize = 7;
+
+// The crossing axis covers the points and the focus lines with a margin; with no curve it
+// shows the stretch where the default sweep's crossings lie.
+std::pair<double, double> crossingRange(const AberrationCurves& curves) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    for (const QPointF& p : points) {
-        lo = std::min(lo, p.y());
-        hi = std::max(hi, p.y());
+    for (const AberrationCurve& c : curves.curves()) {
+        for (const QPointF& p : c.points()) {
+            lo = std::min(lo, p.y());
+            hi = std::max(hi, p.y());
+        }
+        if (const std::optional<SweepFocus> f = c.focus()) {
+            lo = std::min(lo, f->mm);
+            hi = std::max(hi, f->mm);
+        }
     }
-    if (focusMm) {
-        lo = std::min(lo, *focusMm);
-        hi = std::max(hi, *focusMm);
-    }
+    if (lo > hi) return {70, 110};
     const double margin = std::max(0.05 * (hi - lo), 1.0);
     return {lo - margin, hi + margin};
 }
@@ -56,94 +69,230 @@ int decimalsOf(double step) {
     return decimals;
 }
 
+// The default locale for the axis labels, without group separators, as the readout writes its
+// numbers.
+QLocale plotLocale() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// A length in millimetres to four significant digits, as the readout lists it.
+QString millimetres(double mm) { return formatGeneral(mm, 4, 0); }
+
+// The radius of a circle of the sweep in millimetres, all its digits.
+QString radiusMm(double radius) { return formatFloat(radius / kUnitsPerMm); }
+
+bool sameIds(const std::vector<AberrationCurve>& curves, const auto& shown) {
+    return std::equal(curves.begin(), curves.end(), shown.begin(), shown.end(),
+                      [](const AberrationCurve& c, const auto& s) { return c.id() == s.id; });
+}
+
+template <typename Series>
+void appendFrom(Series* series, const std::vector<QPointF>& points) {
+    const std::size_t held = std::size_t(series->count());
+    if (held < points.size()) series->append(QList<QPointF>(points.begin() + held, points.end()));
+}
+
 }  // namespace
 
 AberrationPlot::AberrationPlot(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
-      curve_(new QLineSeries(chart_)),
-      focus_(new QLineSeries(chart_)),
       heightAxis_(new QValueAxis(chart_)),
       crossingAxis_(new QValueAxis(chart_)),
       note_(new QLabel(this)),
-      saveButton_(new QPushButton(u"Uložit PNG…"_s, this)) {
+      clearButton_(new QPushButton(tr("Vymazat"), this)),
+      saveButton_(new QPushButton(tr("Uložit PNG…"), this)) {
     setObjectName(u"aberrationPlot"_s);
-    setWindowTitle(u"Graf průsečíků"_s);
+    setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 540);
+    resize(900, 560);
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
     chart_->setLocalizeNumbers(true);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    // A line's entry shows its line (solid, dashed or dotted), a point's its marker.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
-    curve_->setObjectName(u"curveSeries"_s);
-    focus_->setObjectName(u"focusSeries"_s);
     heightAxis_->setObjectName(u"heightAxis"_s);
     crossingAxis_->setObjectName(u"crossingAxis"_s);
-    curve_->setName(u"průsečíky paprsků s osou"_s);
-    curve_->setPointsVisible(true);
-    curve_->setPen(QPen(QColor(0xB0, 0x20, 0x20), 2));
-    focus_->setPen(QPen(QColor(0x20, 0x40, 0xC0), 1.5, Qt::DashLine));
-    chart_->addSeries(curve_);
-    chart_->addSeries(focus_);
-
-    heightAxis_->setTitleText(u"výška paprsku [mm]"_s);
+    heightAxis_->setTitleText(tr("výška paprsku [mm]"));
     heightAxis_->setRange(kHeightMinMm, kHeightMaxMm);
     heightAxis_->setTickCount(11);
     heightAxis_->setLabelFormat(u"%.0f"_s);
-    crossingAxis_->setTitleText(u"průsečík s osou [mm]"_s);
+    crossingAxis_->setTitleText(tr("průsečík s osou [mm]"));
     chart_->addAxis(heightAxis_, Qt::AlignBottom);
     chart_->addAxis(crossingAxis_, Qt::AlignLeft);
-    for (QLineSeries* s : {curve_, focus_}) {
-        s->attachAxis(heightAxis_);
-        s->attachAxis(crossingAxis_);
-    }
 
     note_->setObjectName(u"aberrationNote"_s);
+    note_->setWordWrap(true);
+    clearButton_->setObjectName(u"clearPlotButton"_s);
     saveButton_->setObjectName(u"savePlotButton"_s);
+    connect(clearButton_, &QPushButton::clicked, this, &AberrationPlot::clearRequested);
     connect(saveButton_, &QPushButton::clicked, this, &AberrationPlot::saveRequested);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note_, 1);
+    bottom->addWidget(clearButton_);
     bottom->addWidget(saveButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(bottom);
 
-    present(AberrationCurve(), std::nullopt);
+    present(AberrationCurves());
 }
 
-void AberrationPlot::present(const AberrationCurve& curve, std::optional<double> focusMm) {
-    const QLocale locale;
+void AberrationPlot::addSeries(QAbstractSeries* series) {
+    chart_->addSeries(series);
+    series->attachAxis(heightAxis_);
+    series->attachAxis(crossingAxis_);
+}
+
+bool AberrationPlot::showLegendEntry(QAbstractSeries* series, bool shown) {
+    bool changed = false;
+    for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+        changed = changed || marker->isVisible() != shown;
+        marker->setVisible(shown);
+    }
+    return changed;
+}
+
+// New series for every curve, a curve that was shown before keeping its colour.
+void AberrationPlot::rebuild(const AberrationCurves& curves) {
+    std::map<unsigned, int> before;
+    for (const Shown& s : shown_) {
+        before[s.id] = s.colour;
+        for (QAbstractSeries* series :
+             std::initializer_list<QAbstractSeries*>{s.line, s.real, s.hollow, s.focus}) {
+            chart_->removeSeries(series);
+            delete series;
+        }
+    }
+    shown_.clear();
+
+    // The curves that stay keep their colours; a new one takes the first colour left free.
+    const std::vector<AberrationCurve>& all = curves.curves();
+    std::vector<int> colours;
+    std::vector<bool> taken(AberrationCurves::kKept, false);
+    for (const AberrationCurve& c : all) {
+        const auto known = before.find(c.id());
+        colours.push_back(known == before.end() ? -1 : known->second);
+        if (known != before.end()) taken[std::size_t(known->second)] = true;
+    }
+    for (int& colour : colours) {
+        if (colour >= 0) continue;
+        colour = int(std::find(taken.begin(), taken.end(), false) - taken.begin());
+        taken[std::size_t(colour)] = true;
+    }
+
+    const bool radiiDiffer = std::any_of(all.begin(), all.end(), [&](const AberrationCurve& c) {
+        return c.radius() != all.front().radius();
+    });
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AberrationCurve& c = all[i];
+        const int colour = colours[i];
+        const QColor ink = kPalette[colour];
+        Shown s{c.id(),
+                colour,
+                new QLineSeries(chart_),
+                new QScatterSeries(chart_),
+                new QScatterSeries(chart_),
+                new QLineSeries(chart_)};
+
+        s.line->setObjectName(u"curveSeries"_s);
+        QString name = tr("n1 = %1, n2 = %2").arg(formatFloat(c.n1()), formatFloat(c.n2()));
+        if (radiiDiffer) name += tr(", r = %1 mm").arg(radiusMm(c.radius()));
+        s.line->setName(name);
+        s.line->setPen(QPen(ink, 2));
+
+        s.real->setObjectName(u"realPointSeries"_s);
+        s.real->setMarkerSize(kMarkerSize);
+        s.real->setColor(ink);
+        s.real->setBorderColor(ink);
+
+        s.hollow->setObjectName(u"virtualPointSeries"_s);
+        s.hollow->setName(tr("virtuální průsečík"));
+        s.hollow->setMarkerSize(kMarkerSize);
+        s.hollow->setBrush(Qt::white);
+        s.hollow->setPen(QPen(ink, 1.5));
+
+        s.focus->setObjectName(u"focusSeries"_s);
+        if (const std::optional<SweepFocus> f = c.focus()) {
+            s.focus->setName(f->real ? tr("paraxiální ohnisko %1 mm").arg(millimetres(f->mm))
+                                     : tr("virtuální ohnisko %1 mm").arg(millimetres(f->mm)));
+            s.focus->setPen(QPen(ink, 1.5, f->real ? Qt::DashLine : Qt::DotLine));
+            s.focus->append({{kHeightMinMm, f->mm}, {kHeightMaxMm, f->mm}});
+        }
+
+        for (QAbstractSeries* series :
+             std::initializer_list<QAbstractSeries*>{s.line, s.real, s.hollow, s.focus})
+            addSeries(series);
+        shown_.push_back(s);
+    }
+}
+
+void AberrationPlot::present(const AberrationCurves& curves) {
+    const QLocale locale = plotLocale();
     chart_->setLocale(locale);
 
-    const std::vector<QPointF>& points = curve.points();
-    const qsizetype held = curve_->count();
-    if (curve.generation() == shownGeneration_ && held <= qsizetype(points.size())) {
-        for (std::size_t i = std::size_t(held); i < points.size(); ++i) curve_->append(points[i]);
-    } else {
-        curve_->replace(QList<QPointF>(points.begin(), points.end()));
-        shownGeneration_ = curve.generation();
+    const std::vector<AberrationCurve>& all = curves.curves();
+    if (!sameIds(all, shown_)) rebuild(curves);
+
+    int leftOut = 0, hollow = 0;
+    bool hollowInLegend = false;
+    QStringList unfocused;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AberrationCurve& c = all[i];
+        const Shown& s = shown_[i];
+        appendFrom(s.line, c.points());
+        appendFrom(s.real, c.realPoints());
+        appendFrom(s.hollow, c.virtualPoints());
+        // The legend lays out the entries shown only when asked to.
+        bool changed = showLegendEntry(s.line, !c.points().empty());
+        changed = showLegendEntry(s.real, false) || changed;
+        changed =
+            showLegendEntry(s.hollow, !c.virtualPoints().empty() && !hollowInLegend) || changed;
+        hollowInLegend = hollowInLegend || !c.virtualPoints().empty();
+        changed = showLegendEntry(s.focus, s.focus->count() > 0) || changed;
+        if (changed) chart_->legend()->layout()->invalidate();
+        leftOut += c.leftOut();
+        hollow += int(c.virtualPoints().size());
+        if (!c.focus()) unfocused << s.line->name();
     }
 
-    if (focusMm) {
-        focus_->setName(u"paraxiální ohnisko %1 mm"_s.arg(locale.toString(*focusMm, 'f', 2)));
-        focus_->replace({{kHeightMinMm, *focusMm}, {kHeightMaxMm, *focusMm}});
-    } else {
-        focus_->setName(u"bez paraxiálního ohniska (n2 ≤ n1)"_s);
-        focus_->clear();
-    }
-
-    const auto [lo, hi] = crossingRange(points, focusMm);
+    const auto [lo, hi] = crossingRange(curves);
     crossingAxis_->setRange(lo, hi);
     crossingAxis_->applyNiceNumbers();
     crossingAxis_->setLabelFormat(u"%.%1f"_s.arg(decimalsOf(
         (crossingAxis_->max() - crossingAxis_->min()) / (crossingAxis_->tickCount() - 1))));
 
-    note_->setText(curve.empty() ? u"Spusťte „Projet shora“."_s
-                                 : u"Vynecháno bez průsečíku: %1"_s.arg(curve.leftOut()));
+    // The radii of the curves, each once in order, then the curves' names (their indices, and
+    // their radii where these differ) three to a line.
+    QStringList radii, pairs, lines;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString r = radiusMm(all[i].radius());
+        if (!radii.contains(r)) radii << r;
+        pairs << shown_[i].line->name();
+    }
+    lines << (radii.isEmpty() ? tr("Průsečíky paprsků s osou")
+                              : tr("Průsečíky paprsků s osou, kružnice r = %1 mm")
+                                    .arg(radii.join(tr(" mm, r = "))));
+    for (qsizetype i = 0; i < pairs.size(); i += 3) lines << pairs.mid(i, 3).join(u"; "_s);
+    const QString title = u"<div align=\"center\">%1</div>"_s.arg(lines.join(u"<br>"_s));
+    if (chart_->title() != title) chart_->setTitle(title);
+
+    if (all.empty()) {
+        note_->setText(tr("Spusťte „Projet shora“."));
+        return;
+    }
+    QStringList note{tr("Vynecháno bez průsečíku: %1").arg(leftOut)};
+    if (hollow > 0) note << tr("virtuální průsečíky (duté body): %1").arg(hollow);
+    for (const QString& pair : unfocused)
+        note << tr("%1: bez ohniska, paprsky se při n1 = n2 nelámou").arg(pair);
+    note_->setText(note.join(u"; "_s));
 }
 
 QImage AberrationPlot::image() const { return view_->grab().toImage(); }

@@ -1,21 +1,28 @@
 #pragma once
 // "Graf průsečíků": the sweep's spherical aberration as a plot in a window of its own, beside
 // the main window. The x axis is the height of a tick's ray, the y axis the crossing that the
-// readout lists, both in millimetres; a dashed horizontal line marks the paraxial focus. The
-// window shows what the main window gives it and asks the main window to save its picture.
+// readout lists, both in millimetres. Each curve is one sweep under one pair of indices, in a
+// colour of its own, with its paraxial focus as a horizontal line (dashed where the focus is
+// real, dotted where it is virtual); crossings behind the ray's exit point are hollow. The title
+// names the circle's radius and each curve's indices, so a saved picture tells what it shows.
+// The window shows what the main window gives it and asks the main window to save its picture
+// and to clear its curves.
 
 #include "demos/aberration.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
-#include <optional>
+#include <vector>
 
+class QAbstractSeries;
 class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
 class QPushButton;
+class QScatterSeries;
 class QValueAxis;
 
 namespace lumera {
@@ -27,30 +34,47 @@ public:
     // keeps no application running.
     explicit AberrationPlot(QWidget* parent);
 
-    // Shows the curve's points and its count of readings left out (or, with no reading yet,
-    // the hint to start the sweep), and the paraxial focus in millimetres, or the reason for
-    // its absence in the legend; numbers in the default locale's format. Points the series
-    // already holds of the same curve (no clear since) are kept, so a curve that grew by one
+    // Shows the curves, their foci and the title, and under the plot the counts of readings
+    // left out and of virtual crossings and the reason for a missing focus (or, with no curve,
+    // the hint to start the sweep); numbers as the readout writes them, with the default
+    // locale's decimal mark. A legend entry stands only for what is drawn. Where the curves
+    // are the ones shown already, only their new points are added, so a curve that grew by one
     // point costs one point.
-    void present(const AberrationCurve& curve, std::optional<double> focusMm);
+    void present(const AberrationCurves& curves);
 
-    // The plot as drawn, without the window's line and button under it.
+    // The plot as drawn, its title included, without the window's line and buttons under it.
     QImage image() const;
 
 Q_SIGNALS:
     // "Uložit PNG…" was pressed.
     void saveRequested();
+    // "Vymazat" was pressed.
+    void clearRequested();
 
 private:
+    // The series of one curve, in the chart in this order.
+    struct Shown {
+        unsigned id;
+        int colour;  // index into the palette
+        QLineSeries* line;
+        QScatterSeries* real;
+        QScatterSeries* hollow;
+        QLineSeries* focus;
+    };
+
+    void rebuild(const AberrationCurves& curves);
+    void addSeries(QAbstractSeries* series);
+    // Returns whether the entry was shown otherwise before.
+    bool showLegendEntry(QAbstractSeries* series, bool shown);
+
     QChart* chart_;
     QChartView* view_;
-    QLineSeries* curve_;
-    QLineSeries* focus_;
     QValueAxis* heightAxis_;
     QValueAxis* crossingAxis_;
     QLabel* note_;
+    QPushButton* clearButton_;
     QPushButton* saveButton_;
-    unsigned shownGeneration_ = 0;  // of the curve whose points curve_ holds
+    std::vector<Shown> shown_;
 };
 
 }  // namespace lumera

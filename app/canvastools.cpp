@@ -24,15 +24,11 @@ CanvasTools::CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& repo
       services_(services),
       window_(window) {
     setObjectName(QStringLiteral("canvasTools"));
+    // The curves outlive the readout: clearing it leaves them, and only "Vymazat" clears them.
     connect(&model_, &SceneModel::readingAdded, this, [this](const SweepReading& reading) {
-        curve_.add(reading);
+        curves_.add(reading);
         refreshPlot();
     });
-    connect(&model_, &SceneModel::readoutCleared, this, [this] {
-        curve_.clear();
-        refreshPlot();
-    });
-    connect(&model_, &SceneModel::indicesChanged, this, &CanvasTools::refreshPlot);
 }
 
 bool CanvasTools::attach(QAction* action) {
@@ -57,9 +53,12 @@ void CanvasTools::showPlot() {
         plot_ = new AberrationPlot(window_);
         connect(plot_, &AberrationPlot::saveRequested, this,
                 guarded(services_.errorBox, [this] { savePlot(); }));
+        connect(plot_, &AberrationPlot::clearRequested, this, [this] {
+            curves_.clear();
+            refreshPlot();
+        });
     }
-    const Scene& scene = model_.scene();
-    plot_->present(curve_, sweepParaxialFocusMm(scene.n1, scene.n2));
+    plot_->present(curves_);
     if (first) {
         QRect frame = plot_->frameGeometry();
         frame.moveCenter(window_->frameGeometry().center());
@@ -72,8 +71,7 @@ void CanvasTools::showPlot() {
 
 void CanvasTools::refreshPlot() {
     if (!plot_ || !plot_->isVisible()) return;
-    const Scene& scene = model_.scene();
-    plot_->present(curve_, sweepParaxialFocusMm(scene.n1, scene.n2));
+    plot_->present(curves_);
 }
 
 // The canvas as it is now, every pixel of it: a running sweep goes on, also while the dialog is

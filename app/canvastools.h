@@ -1,7 +1,7 @@
 #pragma once
 // Menu "Nástroje", the tools for the picture: "Graf průsečíků", the sweep's aberration in a
-// window of its own that follows the scene model (every reading, every clear of the readout,
-// every change of the indices); "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
+// window of its own that follows the scene model's readings, the curves of the last sweeps
+// side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
 // the plot's own "Uložit PNG…".
 
 #include "app/command.h"
@@ -36,7 +36,7 @@ public:
 
 private:
     void showPlot();
-    // Shows the readings and the focus of the indices in force, if the plot window is open.
+    // Shows the curves, if the plot window is open.
     void refreshPlot();
     void saveCanvas();
     void savePlot();
@@ -52,7 +52,7 @@ private:
     Reporter& reporter_;
     const Services& services_;
     QWidget* window_;
-    AberrationCurve curve_;  // the sweep's readings since the readout was last cleared
+    AberrationCurves curves_;         // the last sweeps' readings, kept until "Vymazat"
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
 };
 

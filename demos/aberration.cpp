@@ -2,26 +2,50 @@
 
 #include "optics/paraxial.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lumera {
 
-std::optional<double> sweepParaxialFocusMm(double n1, double n2) {
-    const std::optional<double> f = optics::paraxialFocus(n1, n2, kSweepRadius);
+std::optional<SweepFocus> sweepFocus(double n1, double n2, double radius) {
+    const std::optional<optics::BallFocus> f = optics::ballFocus(n1, n2, radius);
     if (!f) return std::nullopt;
-    return *f / kUnitsPerMm;
+    return SweepFocus{f->distance / kUnitsPerMm, f->real};
 }
 
-void AberrationCurve::clear() {
-    points_.clear();
-    leftOut_ = 0;
-    ++generation_;
+AberrationCurve::AberrationCurve(double n1, double n2, double radius, unsigned id, unsigned sweep)
+    : n1_(n1), n2_(n2), radius_(radius), id_(id), sweep_(sweep) {}
+
+bool AberrationCurve::holds(const SweepReading& reading) const {
+    return reading.n1 == n1_ && reading.n2 == n2_ && reading.radius == radius_;
 }
 
 void AberrationCurve::add(const SweepReading& reading) {
-    if (reading.crossing) {
-        points_.emplace_back(reading.height / kUnitsPerMm, *reading.crossing / kUnitsPerMm);
-    } else {
+    if (!reading.crossing) {
         ++leftOut_;
+        return;
     }
+    const QPointF point(reading.height / kUnitsPerMm, *reading.crossing / kUnitsPerMm);
+    points_.push_back(point);
+    (reading.behindExit ? virtual_ : real_).push_back(point);
 }
+
+void AberrationCurves::add(const SweepReading& reading) {
+    if (reading.height == kSweepFirstY) ++sweep_;
+    auto curve = std::find_if(curves_.begin(), curves_.end(),
+                              [&](const AberrationCurve& c) { return c.holds(reading); });
+    if (curve != curves_.end() && curve->sweep() != sweep_) {
+        curves_.erase(curve);
+        curve = curves_.end();
+    }
+    if (curve == curves_.end()) {
+        curves_.emplace_back(reading.n1, reading.n2, reading.radius, nextId_++, sweep_);
+        if (curves_.size() > kKept) curves_.erase(curves_.begin());
+        curve = std::prev(curves_.end());
+    }
+    curve->add(reading);
+}
+
+void AberrationCurves::clear() { curves_.clear(); }
 
 }  // namespace lumera

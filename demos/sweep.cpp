@@ -23,13 +23,16 @@ constexpr double kLowestGoingOn = kSweepLastY + kStep;
 constexpr double kParallel = 0.01;
 
 // The x of the crossing of the last line with the axis, less the centre x of the last circle;
-// none where the line runs along the axis.
-std::optional<double> crossing(const Scene& scene) {
+// none where the line runs along the axis. `behind` tells whether the crossing lies before the
+// line's start point, against its direction.
+std::optional<double> crossing(const Scene& scene, bool& behind) {
     const Line& leaving = *scene.lines.back();
     const double dx = leaving.direction->dx, dy = leaving.direction->dy;
     if (std::fabs(dy) < kParallel) return std::nullopt;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
-    return fp::finite(dx * (-y0 / dy) + x0 - scene.circles.back()->m);
+    const double along = -y0 / dy;
+    behind = along < 0;
+    return fp::finite(dx * along + x0 - scene.circles.back()->m);
 }
 
 }  // namespace
@@ -43,13 +46,24 @@ SweepReading sweepTick(const Stage& stage, SweepProgress& timer) {
         const Circle& circle = *stage.scene.circles.back();
         drawCircle(stage, circle);
         SweepReading reading{p.y, std::nullopt};
+        reading.n1 = stage.scene.n1;
+        reading.n2 = stage.scene.n2;
+        reading.radius = circle.r;
+        const std::size_t linesBefore = stage.scene.lines.size();
         if (traceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
             stage.port.addReadoutLine(Texts::tr("odraz"));
         } else {
-            reading.crossing = crossing(stage.scene);
+            bool behind = false;
+            reading.crossing = crossing(stage.scene, behind);
+            if (stage.scene.lines.size() > linesBefore + 1) {  // the ray went through the circle
+                const Point& exit = *stage.scene.lines.back()->point;
+                reading.exit = QPointF(exit.x, exit.y);
+                reading.behindExit = reading.crossing && behind;
+            }
             const double t = reading.crossing.value_or(kNoCrossing);
-            stage.port.showReport(Report::info(
-                QStringLiteral("info"), Texts::tr("Průsečík s osou x je v bodě x=%1").arg(formatFloat(t))));
+            stage.port.showReport(
+                Report::info(QStringLiteral("info"),
+                             Texts::tr("Průsečík s osou x je v bodě x=%1").arg(formatFloat(t))));
             stage.port.addReadoutLine(formatGeneral(t / kUnitsPerMm, 4, 8));
         }
 

@@ -6,6 +6,7 @@
 
 #include "scene/scene.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <optional>
@@ -29,13 +30,19 @@ inline constexpr double kUnitsPerMm = 4;
 // Value of the crossing where the leaving ray runs parallel to the axis (|dy| < 0.01).
 inline constexpr double kNoCrossing = 1e25;
 
-
 // What one tick measured, in world units: the height y of its ray and the crossing t it listed,
 // or none where its readout line holds no crossing (the ray left along the axis, listed as
-// kNoCrossing / 4, or was totally reflected, listed as "odraz").
+// kNoCrossing / 4, or was totally reflected, listed as "odraz"); the indices in force and the
+// radius of the circle the ray was traced through; where the ray left that circle (none where
+// it missed it or was reflected); and whether the crossing lies behind that exit point, on the
+// backward extension of the leaving ray, which itself never reaches the axis there.
 struct SweepReading {
     double height;
     std::optional<double> crossing;
+    double n1 = 1, n2 = 1;
+    double radius = kSweepRadius;
+    std::optional<QPointF> exit = std::nullopt;
+    bool behindExit = false;
 };
 
 // One tick, with k = timer.step: repaints, adds the tick's point (and at k = 0 the circle), traces

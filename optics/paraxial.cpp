@@ -7,4 +7,10 @@ std::optional<double> paraxialFocus(double n1, double n2, double r) {
     return n2 * r / (2 * (n2 - n1));
 }
 
+std::optional<BallFocus> ballFocus(double n1, double n2, double r) {
+    if (n2 == n1) return std::nullopt;
+    const double distance = n2 * r / (2 * (n2 - n1));
+    return BallFocus{distance, distance >= r};
+}
+
 }  // namespace lumera::optics

@@ -13,4 +13,16 @@ namespace lumera::optics {
 // about h crosses the axis at h / (2 (alpha - beta)) = r / (2 (1 - n1 / n2)) from the centre.
 std::optional<double> paraxialFocus(double n1, double n2, double r);
 
+// The focus of the same formula wherever it exists, from the ball's centre in the units of r,
+// positive behind the ball: n2 r / (2 (n2 - n1)), none where n2 == n1 (no refraction at all).
+// It is real, the near-axis rays meeting there after they leave, where it lies at or beyond the
+// exit surface (distance >= r: n1 < n2 <= 2 n1). Otherwise it is virtual: the leaving rays
+// diverge as if they came from it, from in front of the ball where n2 < n1 (distance < 0), from
+// inside it where n2 > 2 n1 (0 < distance < r; the rays really cross inside the glass).
+struct BallFocus {
+    double distance;
+    bool real;
+};
+std::optional<BallFocus> ballFocus(double n1, double n2, double r);
+
 }  // namespace lumera::optics

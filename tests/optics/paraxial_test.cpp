@@ -58,5 +58,46 @@ TEST(ParaxialFocus, IsInTheUnitsOfTheRadius) {
     EXPECT_EQ(paraxialFocus(1.0, 2.0, 20.0), 20.0);
 }
 
+struct FocusCase {
+    const char* name;
+    double n1, n2;
+    bool real;
+};
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class BallFocusOf : public ::testing::TestWithParam<FocusCase> {};
+
+// The limit of the crossings near the axis, real where it lies at or beyond the exit surface:
+// in front of the ball (n2 < n1) and inside it (n2 > 2 n1) the leaving rays only seem to come
+// from it.
+TEST_P(BallFocusOf, IsTheLimitOfTheCrossingsNearTheAxisRealBeyondTheBall) {
+    const FocusCase c = GetParam();
+    const std::optional<BallFocus> f = ballFocus(c.n1, c.n2, kRadius);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(f->distance, ballCrossing(1e-3, kRadius, c.n2 / c.n1), 1e-4);
+    EXPECT_EQ(f->real, c.real);
+    if (c.n2 > c.n1) {
+        EXPECT_EQ(f->distance, paraxialFocus(c.n1, c.n2, kRadius));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, BallFocusOf,
+                         ::testing::Values(FocusCase{"Defaults", 1.0, 1.33167, true},
+                                           FocusCase{"GlassInWater", 1.33167, 1.5, true},
+                                           FocusCase{"JustBelowTwice", 1.0, 1.99, true},
+                                           FocusCase{"JustAboveTwice", 1.0, 2.01, false},
+                                           FocusCase{"ThreeTimes", 1.0, 3.0, false},
+                                           FocusCase{"OuterDenser", 1.5, 1.0, false},
+                                           FocusCase{"GlassInDenserGlass", 1.6, 1.5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BallFocusOf, TwiceTheIndexMeetsOnTheSurfaceAndEqualIndicesHaveNone) {
+    const std::optional<BallFocus> f = ballFocus(1.0, 2.0, kRadius);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->distance, kRadius);
+    EXPECT_TRUE(f->real);
+    EXPECT_FALSE(ballFocus(1.5, 1.5, kRadius).has_value());
+}
+
 }  // namespace
 }  // namespace lumera::optics

@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -160,23 +165,89 @@ TColor barColor(StatusLine* line) {
 }
 
 namespace {
+QChart* chartOf(const AberrationPlot* plot) {
+    const auto* view = plot->findChild<QChartView*>(QStringLiteral("aberrationChart"));
+    if (!view) ADD_FAILURE() << "the plot has no chart";
+    return view ? view->chart() : nullptr;
+}
+
 template <typename T>
 T* inPlot(const AberrationPlot* plot, const char* objectName) {
-    const auto* view = plot->findChild<QChartView*>(QStringLiteral("aberrationChart"));
-    T* found = view ? view->chart()->findChild<T*>(QLatin1String(objectName)) : nullptr;
+    const QChart* chart = chartOf(plot);
+    T* found = chart ? chart->findChild<T*>(QLatin1String(objectName)) : nullptr;
     if (!found) ADD_FAILURE() << "the plot has no " << objectName;
     return found;
 }
+
+// The chart's series of that objectName, in the chart's order.
+template <typename T>
+QList<T*> seriesNamed(const AberrationPlot* plot, const char* objectName) {
+    QList<T*> found;
+    if (const QChart* chart = chartOf(plot))
+        for (QAbstractSeries* s : chart->series())
+            if (s->objectName() == QLatin1String(objectName))
+                if (auto* t = qobject_cast<T*>(s)) found << t;
+    return found;
+}
+
+template <typename T>
+T* ofCurve(const AberrationPlot* plot, const char* objectName, int curve) {
+    const QList<T*> all = seriesNamed<T>(plot, objectName);
+    if (curve < 0 || curve >= all.size()) {
+        ADD_FAILURE() << "the plot has no " << objectName << " " << curve;
+        return nullptr;
+    }
+    return all[curve];
+}
 }  // namespace
 
-QLineSeries* curveSeries(const AberrationPlot* plot) { return inPlot<QLineSeries>(plot, "curveSeries"); }
-QLineSeries* focusSeries(const AberrationPlot* plot) { return inPlot<QLineSeries>(plot, "focusSeries"); }
+int curveCount(const AberrationPlot* plot) {
+    return int(seriesNamed<QLineSeries>(plot, "curveSeries").size());
+}
+QLineSeries* curveSeries(const AberrationPlot* plot, int curve) {
+    return ofCurve<QLineSeries>(plot, "curveSeries", curve);
+}
+QScatterSeries* realPoints(const AberrationPlot* plot, int curve) {
+    return ofCurve<QScatterSeries>(plot, "realPointSeries", curve);
+}
+QScatterSeries* virtualPoints(const AberrationPlot* plot, int curve) {
+    return ofCurve<QScatterSeries>(plot, "virtualPointSeries", curve);
+}
+QLineSeries* focusSeries(const AberrationPlot* plot, int curve) {
+    return ofCurve<QLineSeries>(plot, "focusSeries", curve);
+}
 QValueAxis* heightAxis(const AberrationPlot* plot) { return inPlot<QValueAxis>(plot, "heightAxis"); }
 QValueAxis* crossingAxis(const AberrationPlot* plot) {
     return inPlot<QValueAxis>(plot, "crossingAxis");
 }
+QStringList legendTexts(const AberrationPlot* plot) {
+    QStringList texts;
+    // The legend settles which entries it shows when it lays itself out, as it does before it is
+    // painted; only the layout requests are delivered, no timer ticks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (const QChart* chart = chartOf(plot))
+        for (const QLegendMarker* m : chart->legend()->markers())
+            if (m->isVisible()) texts << m->label();
+    return texts;
+}
+QStringList plotTitle(const AberrationPlot* plot) {
+    const QChart* chart = chartOf(plot);
+    if (!chart) return {};
+    QString title = chart->title();
+    title.remove(QRegularExpression(QStringLiteral("</?div[^>]*>")));
+    return title.split(QStringLiteral("<br>"));
+}
 QString plotNote(const AberrationPlot* plot) {
     return plot->findChild<QLabel*>(QStringLiteral("aberrationNote"))->text();
+}
+QRectF plotArea(const AberrationPlot* plot) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QChart* chart = chartOf(plot);
+    return chart ? chart->mapRectToScene(chart->plotArea()) : QRectF();
+}
+QLocale plotLocale(const AberrationPlot* plot) {
+    const QChart* chart = chartOf(plot);
+    return chart ? chart->locale() : QLocale();
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

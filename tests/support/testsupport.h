@@ -6,6 +6,7 @@
 #include "app/scenemodel.h"
 #include "support/stage.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +22,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
+class QLocale;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScatterSeries;
 class QScrollArea;
 class QSlider;
 class QTabWidget;
@@ -154,13 +157,25 @@ void choose(QAction* action);
 // colour's value where it is neither.
 TColor barColor(StatusLine* line);
 
-// The plot window's parts, found by their objectNames.
-QLineSeries* curveSeries(const AberrationPlot* plot);
-QLineSeries* focusSeries(const AberrationPlot* plot);
+// The plot window's parts, found by their objectNames: of the curve `curve` (0 the oldest), the
+// line through its points, its filled (real) and hollow (virtual) crossings and its focus line
+// (empty where it has no focus); none, with a failure, where there is no such curve.
+int curveCount(const AberrationPlot* plot);
+QLineSeries* curveSeries(const AberrationPlot* plot, int curve = 0);
+QScatterSeries* realPoints(const AberrationPlot* plot, int curve = 0);
+QScatterSeries* virtualPoints(const AberrationPlot* plot, int curve = 0);
+QLineSeries* focusSeries(const AberrationPlot* plot, int curve = 0);
 QValueAxis* heightAxis(const AberrationPlot* plot);
 QValueAxis* crossingAxis(const AberrationPlot* plot);
-// The line under the plot: the hint or the count of readings left out.
+// The texts of the legend's entries that are shown, in order.
+QStringList legendTexts(const AberrationPlot* plot);
+// The title of the plot, its lines apart.
+QStringList plotTitle(const AberrationPlot* plot);
+// The line under the plot: the hint or the counts of readings left out and virtual crossings.
 QString plotNote(const AberrationPlot* plot);
-
+// The plot area (inside the axes) in the chart view's pixels.
+QRectF plotArea(const AberrationPlot* plot);
+// The locale the plot writes its axis labels in.
+QLocale plotLocale(const AberrationPlot* plot);
 
 }  // namespace lumera::test

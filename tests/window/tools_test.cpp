@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QMap>
+#include <QPen>
 #include <QPlainTextEdit>
+#include <QScatterSeries>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,21 +23,31 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace lumera::test {
 namespace {
 
 const QString kHint = u"Spusťte „Projet shora“."_s;
-const QString kNoFocus = u"bez paraxiálního ohniska (n2 ≤ n1)"_s;
+const QString kDefaultPair = u"n1 = 1, n2 = 1.33167"_s;
+const QString kDefaultFocus = u"paraxiální ohnisko 99.77 mm"_s;
+const QString kRadiusTitle = u"Průsečíky paprsků s osou, kružnice r = 49.7 mm"_s;
 
 AberrationPlot* openPlot(Window& w) {
     choose(w->aberrationPlotAction);
     return w->findChild<AberrationPlot*>();
 }
 
-int plotted(const AberrationPlot* plot) { return int(curveSeries(plot)->count()); }
+// The points of all curves.
+int plotted(const AberrationPlot* plot) {
+    int n = 0;
+    for (int i = 0; i < curveCount(plot); ++i) n += int(curveSeries(plot, i)->count());
+    return n;
+}
 
 QString leftOutNote(int n) { return u"Vynecháno bez průsečíku: %1"_s.arg(n); }
 
@@ -44,6 +56,17 @@ void setIndices(Window& w, const QString& n1, const QString& n2) {
     w.rec.dialog->answers = {n2, n1};
     choose(w->Indexlomun21);
     choose(w->Indexlomun11);
+}
+
+void setN2(Window& w, const QString& n2) {
+    w.rec.dialog->answers = {n2};
+    choose(w->Indexlomun21);
+}
+
+// A whole sweep from its start, through the button.
+void fullSweep(Window& w) {
+    click(w->Button7);
+    ASSERT_EQ(runSweep(w), 82);
 }
 
 TEST(ToolsStart, NoPlotWindowAndTheEntryPanelItemUnchecked) {
@@ -70,6 +93,7 @@ TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMa
     EXPECT_EQ(plot->windowTitle(), u"Graf průsečíků"_s);
     EXPECT_EQ(heightAxis(plot)->titleText(), u"výška paprsku [mm]"_s);
     EXPECT_EQ(crossingAxis(plot)->titleText(), u"průsečík s osou [mm]"_s);
+    ASSERT_EQ(curveCount(plot), 1);
 
     // One point per memo line that holds a crossing, at the ray's height in millimetres.
     const QList<QPointF> points = curveSeries(plot)->points();
@@ -89,11 +113,13 @@ TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMa
         ++p;
     }
     EXPECT_EQ(p, points.size());
+    EXPECT_EQ(realPoints(plot)->points(), points) << "every crossing is real";
+    EXPECT_EQ(virtualPoints(plot)->count(), 0);
     EXPECT_EQ(plotNote(plot), leftOutNote(1));
 
     // The dashed focus line across the whole height axis, above every crossing.
     const QLineSeries* focus = focusSeries(plot);
-    EXPECT_EQ(focus->name(), u"paraxiální ohnisko 99.77 mm"_s);
+    EXPECT_EQ(focus->name(), kDefaultFocus);
     EXPECT_EQ(focus->pen().style(), Qt::DashLine);
     const QList<QPointF> line = focus->points();
     ASSERT_EQ(line.size(), 2);
@@ -107,15 +133,22 @@ TEST(AberrationPlotWindow, AfterAFullSweepShowsItsPointsLeavesOutTheAxisRayAndMa
         EXPECT_GE(q.y(), crossingAxis(plot)->min());
     }
     EXPECT_GE(crossingAxis(plot)->max(), line[0].y());
+
+    EXPECT_EQ(legendTexts(plot), (QStringList{kDefaultPair, kDefaultFocus}));
+    EXPECT_EQ(plotTitle(plot), (QStringList{kRadiusTitle, kDefaultPair}));
 }
 
-TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheReadout) {
+// The plot is a tool beyond the readout: pausing and resuming clear the readout, and the curve
+// goes on; a new sweep under the same indices replaces it.
+TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndKeepsItsCurveWhenTheReadoutIsCleared) {
     Window w;
     w->show();
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plotted(plot), 0);
+    EXPECT_EQ(curveCount(plot), 0);
     EXPECT_EQ(plotNote(plot), kHint);
+    EXPECT_TRUE(legendTexts(plot).isEmpty());
+    EXPECT_EQ(plotTitle(plot), QStringList{u"Průsečíky paprsků s osou"_s});
     EXPECT_EQ(heightAxis(plot)->titleText(), u"výška paprsku [mm]"_s);
     EXPECT_EQ(crossingAxis(plot)->titleText(), u"průsečík s osou [mm]"_s);
 
@@ -131,28 +164,32 @@ TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndStartsAfreshWithTheRea
     }
     click(w->Button7);  // pause
     EXPECT_TRUE(memoLines(w).isEmpty());
-    EXPECT_EQ(plotted(plot), 0);
-    EXPECT_EQ(plotNote(plot), kHint);
+    EXPECT_EQ(plotted(plot), 44);
+    EXPECT_EQ(plotNote(plot), leftOutNote(1));
 
     click(w->Button7);  // resume
-    EXPECT_EQ(plotted(plot), 0);
+    EXPECT_EQ(plotted(plot), 44);
     w->Timer1Timer();
-    ASSERT_EQ(plotted(plot), 1);
-    EXPECT_EQ(curveSeries(plot)->at(0).x(), -5.0);  // y = 160 - 4 * 45
-    EXPECT_TRUE(memoReads(memoLines(w).front(), curveSeries(plot)->at(0).y()));
+    ASSERT_EQ(curveCount(plot), 1);
+    ASSERT_EQ(plotted(plot), 45);
+    EXPECT_EQ(curveSeries(plot)->points().back().x(), -5.0);  // y = 160 - 4 * 45
+    EXPECT_TRUE(memoReads(memoLines(w).front(), curveSeries(plot)->points().back().y()));
     EXPECT_EQ(runSweep(w), 36);
-    EXPECT_EQ(plotted(plot), 37);
-    EXPECT_EQ(plotNote(plot), leftOutNote(0));
+    EXPECT_EQ(plotted(plot), 81);
+    EXPECT_EQ(plotNote(plot), leftOutNote(1));
 
-    // A new sweep clears it as the memo is cleared.
+    // A new sweep under the same indices: the readout is cleared at once, the curve at its
+    // first reading.
     click(w->Button7);
-    EXPECT_EQ(plotted(plot), 0);
+    EXPECT_EQ(plotted(plot), 81);
     w->Timer1Timer();
+    ASSERT_EQ(curveCount(plot), 1);
     ASSERT_EQ(plotted(plot), 1);
     EXPECT_EQ(curveSeries(plot)->at(0).x(), 40.0);
+    EXPECT_EQ(plotNote(plot), leftOutNote(0));
 }
 
-// A plot closed during the sweep shows everything since the last clear when opened again.
+// A plot closed during the sweep shows the whole sweep when opened again.
 TEST(AberrationPlotWindow, ReopenedItShowsTheReadingsMadeWhileItWasClosed) {
     Window w;
     w->show();
@@ -161,16 +198,16 @@ TEST(AberrationPlotWindow, ReopenedItShowsTheReadingsMadeWhileItWasClosed) {
     for (int k = 0; k < 5; ++k) w->Timer1Timer();
     plot->close();
     for (int k = 0; k < 5; ++k) w->Timer1Timer();
-    click(w->Button7);  // pause: clears
+    click(w->Button7);  // pause: clears the readout
     click(w->Button7);
     for (int k = 0; k < 3; ++k) w->Timer1Timer();
     EXPECT_EQ(openPlot(w), plot);
-    ASSERT_EQ(plotted(plot), 3);
-    EXPECT_EQ(curveSeries(plot)->at(0).x(), (160.0 - 4 * 10) / 4);
-    EXPECT_EQ(curveSeries(plot)->at(2).x(), (160.0 - 4 * 12) / 4);
+    ASSERT_EQ(plotted(plot), 13);
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), 40.0);
+    EXPECT_EQ(curveSeries(plot)->at(12).x(), (160.0 - 4 * 12) / 4);
 }
 
-TEST(AberrationPlotWindow, OuterDenserIndicesHaveNoFocusAndLeaveOutTheReflectedRays) {
+TEST(AberrationPlotWindow, OuterDenserIndicesHaveAVirtualFocusAndLeaveOutTheReflectedRays) {
     Window w;
     w->show();
     setIndices(w, u"1.5"_s, u"1"_s);
@@ -187,44 +224,302 @@ TEST(AberrationPlotWindow, OuterDenserIndicesHaveNoFocusAndLeaveOutTheReflectedR
     EXPECT_EQ(reflected, 15);  // |y| > 132.5, where sin alpha > n2 / n1
     EXPECT_EQ(alongAxis, 1);
     EXPECT_EQ(plotted(plot), 82 - reflected - alongAxis);
-    EXPECT_EQ(plotNote(plot), leftOutNote(reflected + alongAxis));
-    EXPECT_EQ(focusSeries(plot)->count(), 0);
-    EXPECT_EQ(focusSeries(plot)->name(), kNoFocus);
-}
-
-// The focus line follows the indices in force, also while the plot is open.
-TEST(AberrationPlotWindow, FocusLineFollowsTheIndicesAndTheLocale) {
-    Window w;
-    w->show();
-    AberrationPlot* plot = openPlot(w);
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 99.77 mm"_s);
-
-    w.rec.dialog->answers = {u"1.5"_s};
-    choose(w->Indexlomun21);  // 1.5 * 198.8 / (2 * 0.5) / 4
-    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 74.55 mm"_s);
+    EXPECT_EQ(virtualPoints(plot)->count(), 82 - reflected - alongAxis);
+    EXPECT_EQ(plotNote(plot), leftOutNote(reflected + alongAxis) +
+                                  u"; virtuální průsečíky (duté body): %1"_s.arg(66));
     ASSERT_EQ(focusSeries(plot)->count(), 2);
-    EXPECT_NEAR(focusSeries(plot)->at(0).y(), 74.55, 1e-9);
-
-    w.rec.dialog->answers = {u"1.5"_s};
-    choose(w->Indexlomun11);  // n2 = n1
-    EXPECT_EQ(focusSeries(plot)->count(), 0);
-    EXPECT_EQ(focusSeries(plot)->name(), kNoFocus);
-
-    const LocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    w.rec.dialog->answers = {u"1"_s};
-    choose(w->Indexlomun11);
-    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 74,55 mm"_s);
+    EXPECT_EQ(focusSeries(plot)->name(), u"virtuální ohnisko -49.7 mm"_s);
+    EXPECT_EQ(focusSeries(plot)->pen().style(), Qt::DotLine);
 }
 
-TEST(AberrationPlotWindow, DefaultFocusInACommaLocale) {
+// The sweep at default indices, then n2 = 1.5 through the dialog: the plot keeps the curve and
+// the focus of the indices it was taken with; a sweep at the new indices stands beside it.
+TEST(AberrationPlotWindow, ACurveKeepsTheFocusOfItsOwnIndices) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    fullSweep(w);
+    const QList<QPointF> points = curveSeries(plot)->points();
+    setN2(w, u"1.5"_s);
+    ASSERT_EQ(curveCount(plot), 1);
+    EXPECT_EQ(curveSeries(plot)->points(), points);
+    EXPECT_EQ(legendTexts(plot), (QStringList{kDefaultPair, kDefaultFocus}));
+
+    fullSweep(w);
+    ASSERT_EQ(curveCount(plot), 2);
+    EXPECT_EQ(curveSeries(plot, 0)->points(), points);
+    EXPECT_EQ(legendTexts(plot), (QStringList{kDefaultPair, kDefaultFocus, u"n1 = 1, n2 = 1.5"_s,
+                                              u"paraxiální ohnisko 74.55 mm"_s}));
+
+    // n1 = n2: the rays go straight on; the curve has no point and no focus, so nothing of it
+    // in the legend, and the reason in the note.
+    w.rec.dialog->answers = {u"1.5"_s};
+    choose(w->Indexlomun11);
+    fullSweep(w);
+    ASSERT_EQ(curveCount(plot), 3);
+    EXPECT_EQ(curveSeries(plot, 2)->count(), 0);
+    EXPECT_EQ(focusSeries(plot, 2)->count(), 0);
+    EXPECT_EQ(legendTexts(plot).size(), 4);
+    EXPECT_EQ(
+        plotNote(plot),
+        leftOutNote(84) + u"; n1 = 1.5, n2 = 1.5: bez ohniska, paprsky se při n1 = n2 nelámou"_s);
+    EXPECT_EQ(plotTitle(plot),
+              (QStringList{kRadiusTitle,
+                           u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5; n1 = 1.5, n2 = 1.5"_s}));
+}
+
+// "Vymazat" clears the curves, not the readout; the next reading starts a curve again.
+TEST(AberrationPlotWindow, ClearButtonRemovesTheCurves) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    fullSweep(w);
+    setN2(w, u"1.5"_s);
+    click(w->Button7);
+    for (int k = 0; k < 10; ++k) w->Timer1Timer();
+    ASSERT_EQ(curveCount(plot), 2);
+    auto* clear = plot->findChild<QPushButton*>(u"clearPlotButton"_s);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), u"Vymazat"_s);
+    click(clear);
+    EXPECT_EQ(curveCount(plot), 0);
+    EXPECT_EQ(plotNote(plot), kHint);
+    EXPECT_TRUE(legendTexts(plot).isEmpty());
+    EXPECT_EQ(plotTitle(plot), QStringList{u"Průsečíky paprsků s osou"_s});
+    EXPECT_EQ(memoLines(w).size(), 10);
+
+    w->Timer1Timer();
+    ASSERT_EQ(curveCount(plot), 1);
+    EXPECT_EQ(curveSeries(plot)->count(), 1);
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), (160.0 - 4 * 10) / 4);
+    EXPECT_EQ(curveSeries(plot)->name(), u"n1 = 1, n2 = 1.5"_s);
+}
+
+// Seven sweeps under seven index pairs: the last six stay, each in a colour of its own, and the
+// title lists their indices three to a line.
+TEST(AberrationPlotWindow, KeepsTheLastSixIndexPairs) {
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    QMap<QString, QColor> before;
+    for (const QString& n2 :
+         {u"1.1"_s, u"1.2"_s, u"1.3"_s, u"1.4"_s, u"1.5"_s, u"1.6"_s, u"1.7"_s}) {
+        for (int i = 0; i < curveCount(plot); ++i)
+            before[curveSeries(plot, i)->name()] = curveSeries(plot, i)->pen().color();
+        setN2(w, n2);
+        fullSweep(w);
+    }
+    ASSERT_EQ(curveCount(plot), 6);
+    QList<QColor> colours;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(curveSeries(plot, i)->name(), u"n1 = 1, n2 = 1.%1"_s.arg(i + 2));
+        EXPECT_EQ(curveSeries(plot, i)->count(), 81);
+        const QColor c = curveSeries(plot, i)->pen().color();
+        EXPECT_FALSE(colours.contains(c));
+        colours << c;
+    }
+    // The curves that stayed kept their colours; the newest took the colour of the one dropped.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(colours[i], before[curveSeries(plot, i)->name()]) << i;
+    EXPECT_EQ(colours[5], before[u"n1 = 1, n2 = 1.1"_s]);
+    EXPECT_EQ(
+        plotTitle(plot),
+        (QStringList{kRadiusTitle, u"n1 = 1, n2 = 1.2; n1 = 1, n2 = 1.3; n1 = 1, n2 = 1.4"_s,
+                     u"n1 = 1, n2 = 1.5; n1 = 1, n2 = 1.6; n1 = 1, n2 = 1.7"_s}));
+}
+
+// What one curve of a scenario shows: its filled and hollow points, the heights of its first
+// and last point (and their crossings where given), and its focus line (Qt::NoPen: none).
+struct CurveShown {
+    int real, hollow;
+    double firstX, lastX;
+    Qt::PenStyle focusStyle;
+    double focusMm;
+    std::optional<double> firstY = std::nullopt, lastY = std::nullopt;
+};
+
+struct PlotCase {
+    const char* name;
+    std::function<void(Window&)> run;
+    std::vector<CurveShown> curves;
+    QStringList legend, title;
+    QString note;
+};
+
+void PrintTo(const PlotCase& c, std::ostream* os) { *os << c.name; }
+
+const PlotCase kPlotCases[] = {
+    {"DefaultSweep",
+     [](Window& w) { fullSweep(w); },
+     {{81, 0, 40, -41, Qt::DashLine, 99.7739, 73.8}},
+     {kDefaultPair, kDefaultFocus},
+     {kRadiusTitle, kDefaultPair},
+     u"Vynecháno bez průsečíku: 1"_s},
+    {"TwoSweepsCompared",
+     [](Window& w) {
+         fullSweep(w);
+         setN2(w, u"1.5"_s);
+         fullSweep(w);
+     },
+     {{81, 0, 40, -41, Qt::DashLine, 99.7739}, {81, 0, 40, -41, Qt::DashLine, 74.55}},
+     {kDefaultPair, kDefaultFocus, u"n1 = 1, n2 = 1.5"_s, u"paraxiální ohnisko 74.55 mm"_s},
+     {kRadiusTitle, u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5"_s},
+     u"Vynecháno bez průsečíku: 2"_s},
+    // n2 = 1.5 after 20 ticks: the curve of the default indices ends at the height 21 mm, the new
+    // one starts at 20 mm.
+    {"IndexChangeMidSweep",
+     [](Window& w) {
+         click(w->Button7);
+         for (int k = 0; k < 20; ++k) w->Timer1Timer();
+         setN2(w, u"1.5"_s);
+         runSweep(w);
+     },
+     {{20, 0, 40, 21, Qt::DashLine, 99.7739, std::nullopt, 93.42},
+      {61, 0, 20, -41, Qt::DashLine, 74.55, 71.11}},
+     {kDefaultPair, kDefaultFocus, u"n1 = 1, n2 = 1.5"_s, u"paraxiální ohnisko 74.55 mm"_s},
+     {kRadiusTitle, u"n1 = 1, n2 = 1.33167; n1 = 1, n2 = 1.5"_s},
+     u"Vynecháno bez průsečíku: 1"_s},
+    // The rays leave diverging: every crossing lies before the exit point, and the crossings
+    // near the axis approach the virtual focus.
+    {"OuterDenserVirtualFocus",
+     [](Window& w) {
+         setIndices(w, u"1.5"_s, u"1"_s);
+         fullSweep(w);
+     },
+     {{0, 66, 33, -33, Qt::DotLine, -49.7, -33.06}},
+     {u"n1 = 1.5, n2 = 1"_s, u"virtuální průsečík"_s, u"virtuální ohnisko -49.7 mm"_s},
+     {kRadiusTitle, u"n1 = 1.5, n2 = 1"_s},
+     u"Vynecháno bez průsečíku: 16; virtuální průsečíky (duté body): 66"_s},
+    {"GlassInDenserGlass",
+     [](Window& w) {
+         setIndices(w, u"1.6"_s, u"1.5"_s);
+         fullSweep(w);
+     },
+     {{0, 81, 40, -41, Qt::DotLine, -372.75}},
+     {u"n1 = 1.6, n2 = 1.5"_s, u"virtuální průsečík"_s, u"virtuální ohnisko -372.7 mm"_s},
+     {kRadiusTitle, u"n1 = 1.6, n2 = 1.5"_s},
+     u"Vynecháno bez průsečíku: 1; virtuální průsečíky (duté body): 81"_s},
+    // The rays cross the axis inside the ball; the crossings listed, of the lines that leave it,
+    // lie behind the exit point.
+    {"ThreeTimesDenserHollowPoints",
+     [](Window& w) {
+         setN2(w, u"3"_s);
+         fullSweep(w);
+     },
+     {{0, 81, 40, -41, Qt::DotLine, 37.275}},
+     {u"n1 = 1, n2 = 3"_s, u"virtuální průsečík"_s, u"virtuální ohnisko 37.28 mm"_s},
+     {kRadiusTitle, u"n1 = 1, n2 = 3"_s},
+     u"Vynecháno bez průsečíku: 1; virtuální průsečíky (duté body): 81"_s},
+    // "Plosny bez krokovani" after 10 ticks: the rest of the sweep goes through its lens of
+    // radius 100 (25 mm), the rays above it and below it missing it (those at +-100 touch it).
+    {"AnotherLensMidSweep",
+     [](Window& w) {
+         click(w->Button7);
+         for (int k = 0; k < 10; ++k) w->Timer1Timer();
+         click(w->Button5);
+         runSweep(w);
+     },
+     {{10, 0, 40, 31, Qt::DashLine, 99.7739}, {50, 0, 25, -25, Qt::DashLine, 50.188}},
+     {u"n1 = 1, n2 = 1.33167, r = 49.7 mm"_s, kDefaultFocus,
+      u"n1 = 1, n2 = 1.33167, r = 25 mm"_s, u"paraxiální ohnisko 50.19 mm"_s},
+     {u"Průsečíky paprsků s osou, kružnice r = 49.7 mm, r = 25 mm"_s,
+      u"n1 = 1, n2 = 1.33167, r = 49.7 mm; n1 = 1, n2 = 1.33167, r = 25 mm"_s},
+     u"Vynecháno bez průsečíku: 22"_s},
+};
+
+class PlotScenario : public ::testing::TestWithParam<PlotCase> {};
+
+TEST_P(PlotScenario, ShowsEachCurveWithItsPointsFocusLegendAndTitle) {
+    const PlotCase& c = GetParam();
+    Window w;
+    w->show();
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    c.run(w);
+    ASSERT_EQ(curveCount(plot), int(c.curves.size()));
+    QList<QColor> colours;
+    for (int i = 0; i < curveCount(plot); ++i) {
+        SCOPED_TRACE(i);
+        const CurveShown& want = c.curves[std::size_t(i)];
+        const QLineSeries* curve = curveSeries(plot, i);
+        const QColor ink = curve->pen().color();
+        EXPECT_FALSE(colours.contains(ink)) << "each curve in a colour of its own";
+        colours << ink;
+        EXPECT_EQ(curve->count(), want.real + want.hollow);
+        EXPECT_EQ(realPoints(plot, i)->count(), want.real);
+        EXPECT_EQ(virtualPoints(plot, i)->count(), want.hollow);
+        EXPECT_EQ(realPoints(plot, i)->color(), ink);
+        EXPECT_EQ(virtualPoints(plot, i)->pen().color(), ink);
+        EXPECT_EQ(virtualPoints(plot, i)->brush().color(), QColor(Qt::white)) << "hollow";
+        ASSERT_GT(curve->count(), 0);
+        EXPECT_EQ(curve->points().front().x(), want.firstX);
+        EXPECT_EQ(curve->points().back().x(), want.lastX);
+        if (want.firstY) {
+            EXPECT_NEAR(curve->points().front().y(), *want.firstY, 0.005);
+        }
+        if (want.lastY) {
+            EXPECT_NEAR(curve->points().back().y(), *want.lastY, 0.005);
+        }
+        const QLineSeries* focus = focusSeries(plot, i);
+        EXPECT_EQ(focus->pen().style(), want.focusStyle);
+        EXPECT_EQ(focus->pen().color(), ink);
+        ASSERT_EQ(focus->count(), 2);
+        EXPECT_NEAR(focus->at(0).y(), want.focusMm, 1e-3);
+        EXPECT_NEAR(focus->at(1).y(), want.focusMm, 1e-3);
+        // The crossings nearest the axis, at +-1 mm, approach the focus.
+        for (const QPointF& q : curve->points())
+            if (std::fabs(q.x()) == 1) {
+                EXPECT_NEAR(q.y(), want.focusMm, 0.005 * std::fabs(want.focusMm));
+            }
+    }
+    EXPECT_EQ(legendTexts(plot), c.legend);
+    EXPECT_EQ(plotTitle(plot), c.title);
+    EXPECT_EQ(plotNote(plot), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotScenario, ::testing::ValuesIn(kPlotCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LocaleCase {
+    const char* name;
+    QString n2;  // as typed
+    QStringList legend, title;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class PlotInACommaLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+// The numbers of the legend and the title as the readout writes them, with the decimal comma
+// and no group separator, and the axis labels without one too.
+TEST_P(PlotInACommaLocale, WritesNumbersAsTheReadoutDoes) {
+    const LocaleCase& c = GetParam();
     const LocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     Window w;
     w->show();
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(focusSeries(plot)->name(), u"paraxiální ohnisko 99,77 mm"_s);
+    if (!c.n2.isEmpty()) setN2(w, c.n2);
+    fullSweep(w);
+    EXPECT_EQ(legendTexts(plot), c.legend);
+    EXPECT_EQ(plotTitle(plot), c.title);
+    EXPECT_EQ(plotLocale(plot).decimalPoint(), u","_s);
+    EXPECT_EQ(plotLocale(plot).toString(6237.35, 'f', 2), u"6237,35"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Czech, PlotInACommaLocale,
+    ::testing::Values(LocaleCase{"Defaults",
+                                 {},
+                                 {u"n1 = 1, n2 = 1,33167"_s, u"paraxiální ohnisko 99,77 mm"_s},
+                                 {u"Průsečíky paprsků s osou, kružnice r = 49,7 mm"_s,
+                                  u"n1 = 1, n2 = 1,33167"_s}},
+                      LocaleCase{"WeakLens",
+                                 u"1,004"_s,
+                                 {u"n1 = 1, n2 = 1,004"_s, u"paraxiální ohnisko 6237 mm"_s},
+                                 {u"Průsečíky paprsků s osou, kružnice r = 49,7 mm"_s,
+                                  u"n1 = 1, n2 = 1,004"_s}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     QTemporaryDir dir;
@@ -251,6 +546,17 @@ TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     const QImage drawnPlot = plot->image();
     EXPECT_EQ(saved.size(), drawnPlot.size());
     EXPECT_EQ(differingPixels(saved, drawnPlot), 0);
+
+    // The title is in the picture: text above the middle of the plot area, where nothing else
+    // is drawn.
+    const QRectF area = plotArea(plot);
+    ASSERT_GT(area.top(), 20);
+    const QRect band(int(area.left() + area.width() / 4), 0, int(area.width() / 2),
+                     int(area.top()) - 8);
+    int dark = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) dark += qGray(saved.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100) << "no title above the plot";
 }
 
 // ---- Saving the canvas -----------------------------------------------------------------------
