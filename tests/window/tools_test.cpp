@@ -3,6 +3,7 @@
 // panel shown and hidden.
 
 #include "app/aberrationplot.h"
+#include "app/services.h"
 #include "window/demohelpers.h"
 #include "window/windowtest.h"
 
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -385,6 +388,11 @@ TEST(SaveImageDuringSweep, TakesThePictureOfThatMomentAndTheSweepGoesOn) {
     EXPECT_NE(differingPixels(saved, f.canvas().image()), 0) << "the tick drew after it";
 }
 
+// A file name of `bytes` bytes ending in ".png".
+QString longName(int bytes) {
+    return QString(bytes - 4, u'a') + u".png"_s;
+}
+
 // Failures as root meets them too (root writes into any folder whatever its permissions): a
 // folder that does not exist, a regular file where the folder should be, a folder under the
 // file's name, and a disk that fills up, made by a file size limit of 64 bytes for the process
@@ -421,6 +429,18 @@ const SaveFailure kSaveFailures[] = {
          return d.filePath(u"lumera.png"_s);
      },
      [](const QDir&) { return u"zápis se nezdařil (zapsáno jen 64 z "_s; }, true},
+    // Names beyond the file system's 255 bytes, and one within them that the temporary copy
+    // (the name and ".XXXXXX") would take beyond.
+    {"NameOf256Bytes", [](const QDir& d) { return d.filePath(longName(256)); },
+     [](const QDir&) { return u"jméno souboru má 256 bajtů, smí mít nejvýš 248."_s; }},
+    {"NameOf300Bytes", [](const QDir& d) { return d.filePath(longName(300)); },
+     [](const QDir&) { return u"jméno souboru má 300 bajtů, smí mít nejvýš 248."_s; }},
+    {"NameOf249Bytes", [](const QDir& d) { return d.filePath(longName(249)); },
+     [](const QDir&) { return u"jméno souboru má 249 bajtů, smí mít nejvýš 248."_s; }},
+    // Two bytes a letter: 130 letters are fewer than 255 characters but 260 bytes.
+    {"NameOf260BytesIn130Letters",
+     [](const QDir& d) { return d.filePath(QString(126, u'č') + u".png"_s); },
+     [](const QDir&) { return u"jméno souboru má 256 bajtů, smí mít nejvýš 248."_s; }},
 };
 
 class SaveImageFailure : public ShownWindow, public ::testing::WithParamInterface<SaveFailure> {};
@@ -464,6 +484,53 @@ TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveImageFailure, ::testing::ValuesIn(kSaveFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The longest name that the save takes: the file system's 255 bytes less the temporary copy's
+// ".XXXXXX".
+TEST_F(SaveImage, TakesANameOf248Bytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(longName(248));
+    w.rec.saveDialog->answers = {path};
+    choose(w->saveImageAction);
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(differingPixels(saved, w->canvas().image()), 0);
+}
+
+// Qt's save dialog itself, a name typed into it and Enter pressed: every name closes it with
+// that name chosen, one longer than the file system takes too (the save then reports it), where
+// Qt's dialog alone would stay open without a word.
+class RealSaveDialog : public ::testing::TestWithParam<int> {};
+
+TEST_P(RealSaveDialog, ClosesOnEnterWithTheTypedName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = longName(GetParam());
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        if (!edit) return;
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        typed = true;
+    });
+    // A dialog that stays open is closed after a while, as Cancel.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* open = QApplication::activeModalWidget()) open->close();
+    });
+    const std::optional<QString> chosen = askSaveFile(
+        nullptr, u"Uložit obrázek"_s, dir.filePath(u"lumera.png"_s), u"Obrázky PNG (*.png)"_s);
+    EXPECT_TRUE(typed) << "no save dialog to type into";
+    ASSERT_TRUE(chosen.has_value()) << "the dialog stayed open";
+    EXPECT_EQ(*chosen, dir.filePath(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(NameBytes, RealSaveDialog, ::testing::Values(12, 255, 256, 300),
+                         [](const auto& info) { return "Bytes" + std::to_string(info.param); });
 
 // ---- Copying the canvas ----------------------------------------------------------------------
 
