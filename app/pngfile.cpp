@@ -110,17 +110,23 @@ Outcome writePng(const QImage& image, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return Failure{Texts::tr("obrázek nelze převést do PNG")};
 
+    // Unbuffered, so that each write below reaches the system and its failure is the write's.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{Texts::tr("soubor nelze otevřít pro zápis (%1)").arg(failureOf(file))};
-    const qint64 written = file.write(png);
+    // A write cut short (a full disk, a file size limit) is no error yet: the next one for the
+    // rest tells why.
+    qint64 written = 0;
+    while (written < png.size()) {
+        const qint64 n = file.write(png.constData() + written, png.size() - written);
+        if (n <= 0) break;
+        written += n;
+    }
     if (written != png.size()) {
-        // A write cut short (the disk filled up) is no error of the file's, just short.
-        const QString why = file.error() != QFileDevice::NoError
-                                ? failureOf(file)
-                                : Texts::tr("zapsáno jen %1 z %2 bajtů")
-                                      .arg(std::max<qint64>(written, 0))
-                                      .arg(png.size());
+        const QString shortBy = Texts::tr("zapsáno jen %1 z %2 bajtů").arg(written).arg(png.size());
+        QString why = shortBy;
+        if (file.error() != QFileDevice::NoError)
+            why = written > 0 ? shortBy + QStringLiteral(": ") + failureOf(file) : failureOf(file);
         file.cancelWriting();
         return Failure{Texts::tr("zápis se nezdařil (%1)").arg(why)};
     }

@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -531,6 +532,36 @@ TEST_P(RealSaveDialog, ClosesOnEnterWithTheTypedName) {
 
 INSTANTIATE_TEST_SUITE_P(NameBytes, RealSaveDialog, ::testing::Values(12, 255, 256, 300),
                          [](const auto& info) { return "Bytes" + std::to_string(info.param); });
+
+// The canvas's PNG (some 29 KB with a parallel beam) under a file size limit of 16 KB, in a
+// process of its own: the save reports why and leaves nothing behind, the program goes on with
+// its scene, and saves once the limit is lifted.
+TEST(SaveUnderAFileSizeLimit, ReportsTheLimitAndTheProgramGoesOnWithItsScene) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"lumera.png"_s);
+    QProcess child;
+    child.start(QStringLiteral(LUMERA_FILE_LIMIT_CHILD), {path, u"16384"_s});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit)
+        << "ended by signal " << child.exitCode() << ": "
+        << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 3) << lines.join(u'\n').toStdString();
+    // "... (zapsáno jen 16384 z <the PNG's size> bajtů: <why>)."
+    const QString start =
+        u"Chyba! | Soubor %1 nelze uložit: zápis se nezdařil (zapsáno jen 16384 z "_s.arg(path);
+    const QString end = u" bajtů: soubor by byl větší, než systém programu dovoluje)."_s;
+    EXPECT_TRUE(lines[0].startsWith(start) && lines[0].endsWith(end)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"Obrázek uložen | "_s + path);
+    EXPECT_EQ(lines[2], u"81"_s) << "the beam's points";
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), QSize(1018, 720));
+    EXPECT_GT(QFileInfo(path).size(), 16384) << "the picture must exceed the limit";
+    EXPECT_EQ(filesUnder(dir.path()).keys(), QStringList{u"lumera.png"_s}) << "no file left over";
+}
 
 // ---- Copying the canvas ----------------------------------------------------------------------
 
