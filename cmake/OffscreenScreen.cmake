@@ -1,15 +1,22 @@
-# lumera_offscreen_screen(<var> <width> <height>): writes a configuration of Qt's offscreen
-# platform with one screen of <width> x <height> pixels (96 dpi, window frames on) into the build
-# tree, and sets <var> to the platform string that selects it, for QT_QPA_PLATFORM. Without one
-# the offscreen screen is 800 x 800, too small for the window, which then scrolls its client area.
+# lumera_offscreen_screen(<var> <width> <height> [<dpr>]): writes a configuration of Qt's
+# offscreen platform with one screen of <width> x <height> pixels (96 dpi, window frames on, a
+# device pixel ratio of <dpr>, 1 unless given) into the build tree, and sets <var> to the platform
+# string that selects it, for QT_QPA_PLATFORM. Without one the offscreen screen is 800 x 800, too
+# small for the window, which then scrolls its client area.
 function(lumera_offscreen_screen var width height)
-  set(file ${CMAKE_BINARY_DIR}/offscreen/screen-${width}x${height}.json)
+  set(dpr 1.0)
+  set(suffix "")
+  if(ARGC GREATER 3)
+    set(dpr ${ARGV3})
+    set(suffix "@${dpr}")
+  endif()
+  set(file ${CMAKE_BINARY_DIR}/offscreen/screen-${width}x${height}${suffix}.json)
   file(CONFIGURE OUTPUT ${file} @ONLY CONTENT [[{
   "synchronousWindowSystemEvents": false,
   "windowFrameMargins": true,
   "screens": [
     { "name": "Screen@width@x@height@", "x": 0, "y": 0, "width": @width@, "height": @height@,
-      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0 }
+      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": @dpr@ }
   ]
 }
 ]])
