@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include <unistd.h>
 
@@ -87,6 +88,16 @@ QString pictureFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
     return QDir::homePath();
+}
+
+QImage boundedPicture(const QImage& image, int longestSide) {
+    if (image.width() <= longestSide && image.height() <= longestSide) return image;
+    // Each side rounded to the nearest pixel (QSize::scaled truncates the side it computes,
+    // which can leave the shorter side a pixel too long).
+    const double factor = double(longestSide) / std::max(image.width(), image.height());
+    const QSize bounded(std::max(1, int(std::lround(image.width() * factor))),
+                        std::max(1, int(std::lround(image.height() * factor))));
+    return image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 Outcome writePng(const QImage& image, const QString& path) {

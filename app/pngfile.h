@@ -19,4 +19,8 @@ QString pictureFolder();
 // folder takes, less the 7 bytes that the temporary copy adds to it, is refused with that limit.
 Outcome writePng(const QImage& image, const QString& path);
 
+// The picture as it is where neither side exceeds `longestSide` pixels, otherwise scaled down
+// smoothly, keeping its aspect, until the longer side is that long (the shorter one at least 1).
+QImage boundedPicture(const QImage& image, int longestSide);
+
 }  // namespace lumera

@@ -3,6 +3,7 @@
 // panel shown and hidden.
 
 #include "app/aberrationplot.h"
+#include "app/pngfile.h"
 #include "app/services.h"
 #include "window/demohelpers.h"
 #include "window/windowtest.h"
@@ -18,6 +19,8 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QWindow>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -256,6 +259,70 @@ TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     EXPECT_EQ(saved.size(), drawnPlot.size());
     EXPECT_EQ(differingPixels(saved, drawnPlot), 0);
 }
+
+// Resized to the window system's largest size, the plot window stays within twice the screen's
+// available size (the limit the window system is given too), and saves the picture of that.
+TEST(AberrationPlotWindow, StaysWithinTwiceTheScreenAndSavesThatPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Window w;
+    w->show();
+    click(w->Button7);
+    runSweep(w);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    const QSize twice = 2 * w->screen()->availableGeometry().size();
+    plot->resize(32767, 32767);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->size(), twice);
+    ASSERT_NE(plot->windowHandle(), nullptr);
+    EXPECT_EQ(plot->windowHandle()->maximumSize(), twice);
+
+    const QString path = dir.filePath(u"graf.png"_s);
+    w.rec.saveDialog->answers = {path};
+    click(plot->findChild<QPushButton*>(u"savePlotButton"_s));
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), plot->image().size());
+    EXPECT_LE(saved.width(), twice.width());
+    EXPECT_LE(saved.height(), twice.height());
+}
+
+// A picture for saving, at most so many pixels a side (8192 for the plot; smaller limits keep
+// the pictures of the test small): larger ones scaled down keeping the aspect.
+struct BoundedCase {
+    const char* name;
+    QSize size;
+    int longestSide;
+    QSize bounded;
+};
+
+void PrintTo(const BoundedCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundedPictureSize : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedPictureSize, FitsTheLongestSideKeepingTheAspect) {
+    const BoundedCase& c = GetParam();
+    QImage image(c.size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QImage bounded = boundedPicture(image, c.longestSide);
+    EXPECT_EQ(bounded.size(), c.bounded);
+    EXPECT_EQ(bounded.pixel(bounded.width() / 2, bounded.height() / 2), QColor(Qt::darkCyan).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BoundedPictureSize,
+    ::testing::Values(BoundedCase{"PlotAsItOpens", {760, 540}, 8192, {760, 540}},
+                      BoundedCase{"WideBeyondThePlotLimit", {9000, 90}, 8192, {8192, 82}},
+                      BoundedCase{"TallBeyondThePlotLimit", {45, 9000}, 8192, {41, 8192}},
+                      BoundedCase{"AtTheLimit", {100, 100}, 100, {100, 100}},
+                      BoundedCase{"Square", {122, 122}, 100, {100, 100}},
+                      BoundedCase{"NearlySquareRoundedUp", {998, 995}, 100, {100, 100}},
+                      BoundedCase{"NearlySquareRoundedDown", {998, 990}, 100, {100, 99}},
+                      BoundedCase{"Wide", {400, 100}, 100, {100, 25}},
+                      BoundedCase{"ThinLine", {1000, 1}, 100, {100, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Saving the canvas -----------------------------------------------------------------------
 
