@@ -1,7 +1,8 @@
 #pragma once
 // The application object. Every handler of the window runs through a guard that shows an error
 // escaping it in the error box; notify() is the last line for anything that escapes elsewhere,
-// and shows it in the same box.
+// and shows it in the same box. A write beyond the file size limit fails, and does not end the
+// program.
 
 #include <QApplication>
 

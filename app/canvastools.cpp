@@ -9,11 +9,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <functional>
 #include <map>
 
 namespace lumera {
+
+namespace {
+// The longest side of the plot's saved picture, in pixels.
+constexpr int kLongestPlotSide = 8192;
+}  // namespace
 
 CanvasTools::CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& reporter,
                          const Services& services, QWidget* window)
@@ -59,6 +65,10 @@ void CanvasTools::showPlot() {
         });
     }
     plot_->present(curves_);
+    // However it is resized, no larger than twice the screen: a plot of the window system's
+    // largest size takes gigabytes and seconds to draw.
+    if (const QScreen* screen = window_->screen())
+        plot_->setMaximumSize(2 * screen->availableGeometry().size());
     if (first) {
         QRect frame = plot_->frameGeometry();
         frame.moveCenter(window_->frameGeometry().center());
@@ -81,8 +91,12 @@ void CanvasTools::saveCanvas() {
     saveImage(canvas_.image(), tr("Uložit obrázek"), QStringLiteral("lumera.png"));
 }
 
+// The plot's picture at most kLongestPlotSide pixels a side, scaled down where the window is
+// larger.
 void CanvasTools::savePlot() {
-    if (plot_) saveImage(plot_->image(), tr("Uložit graf"), QStringLiteral("lumera-graf.png"));
+    if (plot_)
+        saveImage(boundedPicture(plot_->image(), kLongestPlotSide), tr("Uložit graf"),
+                  QStringLiteral("lumera-graf.png"));
 }
 
 void CanvasTools::saveImage(const QImage& image, const QString& caption, const QString& fileName) {

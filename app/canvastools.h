@@ -2,7 +2,8 @@
 // Menu "Nástroje", the tools for the picture: "Graf průsečíků", the sweep's aberration in a
 // window of its own that follows the scene model's readings, the curves of the last sweeps
 // side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
-// the plot's own "Uložit PNG…".
+// the plot's own "Uložit PNG…". The plot window grows to twice the screen's available size at
+// most, its saved picture to 8192 pixels a side (scaled down, keeping its aspect, beyond).
 
 #include "app/command.h"
 #include "app/services.h"

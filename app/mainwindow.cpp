@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
@@ -103,6 +104,24 @@ class ClientScroll : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override { return widget()->size(); }
+
+    // Scrolls no farther down than the client's top `rows` rows: the rest is what the status
+    // line covers where the window fits.
+    void limitRows(int rows) {
+        rows_ = rows;
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ClientScroll::trimRange);
+        trimRange();
+    }
+
+  private:
+    // The range that QScrollArea sets for the whole client, cut to the rows that scroll.
+    void trimRange() {
+        QScrollBar* bar = verticalScrollBar();
+        const int wanted = std::max(0, rows_ - viewport()->height());
+        if (bar->maximum() > wanted) bar->setMaximum(wanted);
+    }
+
+    int rows_ = 0;
 };
 
 }  // namespace
@@ -236,7 +255,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // Placed inside the available area. On a screen too small for the window it shrinks to that
 // area, widened or heightened by a scroll bar where there is room for it, and the client area
-// scrolls.
+// scrolls above the status line, which stays in view.
 void MainWindow::fitScreen() {
     const QScreen* s = screen();
     if (!s) return;
@@ -253,12 +272,32 @@ void MainWindow::fitScreen() {
         vertical = vertical || full.height() + (horizontal ? barHeight : 0) > room.height();
         setFixedSize(std::min(room.width(), full.width() + (vertical ? barWidth : 0)),
                      std::min(room.height(), full.height() + (horizontal ? barHeight : 0)));
+        keepStatusLineInView();
     }
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
     frame.moveLeft(std::max(frame.left(), available.left()));
     frame.moveTop(std::max(frame.top(), available.top()));
     move(frame.topLeft());
+}
+
+// The status line leaves the client area for a place of its own under the scroll area, across
+// the window's bottom, so that its reports are in view however the client is scrolled; the
+// client scrolls only as far as the rows above it.
+void MainWindow::keepStatusLineInView() {
+    auto* scroll = static_cast<ClientScroll*>(takeCentralWidget());
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("ClientFrame"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(scroll);
+    statusLine_->setFixedHeight(kStatusHeight);
+    layout->addWidget(statusLine_);
+    setCentralWidget(frame);
+    scroll->limitRows(kClientHeight - kStatusHeight);
+    // The canvas's bottom rows, no longer under the status line, are never in view.
+    canvasView_->setCoveredBy({demonstrations_->readout()});
 }
 
 }  // namespace lumera

@@ -40,6 +40,7 @@ protected:
 private:
     void createMenus();
     void fitScreen();
+    void keepStatusLineInView();
 
     Services services_;
     CanvasView* canvasView_ = nullptr;

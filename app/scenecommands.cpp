@@ -6,9 +6,16 @@
 #include "scene/drawing.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace lumera {
 
@@ -64,11 +71,57 @@ void SceneCommands::drawCircles() {
     for (const auto& c : scene.circles) drawCircle(canvas_, *c, scene.hatch);
 }
 
-// Points, then circles over them, then lines over both.
+namespace {
+
+// The busy cursor over the application while it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The longest stretch of drawing between two turns of the event loop, in milliseconds, and how
+// many objects are drawn between two looks at the clock.
+constexpr qint64 kSliceMs = 50;
+constexpr std::size_t kObjectsBetweenLooks = 64;
+
+}  // namespace
+
+// Points, then circles over them, then lines over both: the objects in the scene when the
+// command is given (those added meanwhile, by a running sweep, it draws itself). A large scene
+// takes seconds, so the drawing goes in slices of kSliceMs, the events other than the user's
+// handled between them (the canvas repaints as it goes, the sweep ticks) under a busy cursor; the
+// user's input waits until the drawing is done. The scene emptied meanwhile (the window closed)
+// ends the drawing, and so does another "Vše" given meanwhile, which draws everything itself.
 void SceneCommands::drawAll() {
-    drawPoints();
-    drawCircles();
-    drawLines();
+    const Scene& scene = model_.scene();
+    const std::size_t points = scene.points.size(), circles = scene.circles.size(),
+                      lines = scene.lines.size();
+    const std::size_t total = points + circles + lines;
+    const std::uint64_t run = ++drawAllRuns_;
+    const QPointer<SceneCommands> alive(this);
+    std::optional<BusyCursor> busy;
+    QElapsedTimer slice;
+    slice.start();
+    for (std::size_t k = 0; k < total; ++k) {
+        if (k % kObjectsBetweenLooks == 0 && slice.hasExpired(kSliceMs)) {
+            if (!busy) busy.emplace();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!alive || run != drawAllRuns_) return;
+            if (scene.points.size() < points || scene.circles.size() < circles ||
+                scene.lines.size() < lines)
+                return;  // emptied
+            slice.restart();
+        }
+        if (k < points)
+            drawPoint(canvas_, *scene.points[k]);
+        else if (k < points + circles)
+            drawCircle(canvas_, *scene.circles[k - points], scene.hatch);
+        else
+            drawLine(canvas_, *scene.lines[k - points - circles], scene.fullLines);
+    }
 }
 
 // While the dialog is open a running sweep goes on with the old value. Cancel changes nothing.

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 class QAction;
 
 namespace lumera {
@@ -40,6 +42,8 @@ private:
     Canvas& canvas_;
     Reporter& reporter_;
     const Services& services_;
+    // "Vše" commands given; a drawing in slices stops when another is given.
+    std::uint64_t drawAllRuns_ = 0;
 };
 
 }  // namespace lumera

@@ -1,11 +1,50 @@
 #include "app/services.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace lumera {
+
+namespace {
+
+// Qt's save dialog, except that a file name longer than the file system takes is accepted like
+// any other: Qt's own dialog refuses it without a word and stays open, while the save then
+// reports it, with the limit.
+class SaveDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() &&
+            !QFileInfo::exists(files.constFirst()) &&
+            QFile::encodeName(QFileInfo(files.constFirst()).fileName()).size() > kLongestName) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    // The longest name of the common file systems, in bytes (NAME_MAX).
+    static constexpr int kLongestName = 255;
+};
+
+}  // namespace
+
+std::optional<QString> askSaveFile(QWidget* parent, const QString& caption, const QString& path,
+                                   const QString& filter) {
+    // Given a file's path, the dialog opens in its folder with the name filled in.
+    SaveDialog dialog(parent, caption, path, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 Services defaultServices() {
     Services s;
@@ -21,15 +60,8 @@ Services defaultServices() {
         if (!ok) return std::nullopt;
         return answer;
     };
-    s.saveFileBox = [](const QString& caption, const QString& path,
-                       const QString& filter) -> std::optional<QString> {
-        // Given a file's path, the dialog opens in its folder with the name filled in.
-        QFileDialog dialog(QApplication::activeWindow(), caption, path, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+    s.saveFileBox = [](const QString& caption, const QString& path, const QString& filter) {
+        return askSaveFile(QApplication::activeWindow(), caption, path, filter);
     };
     return s;
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace lumera {
 
 struct Services {
@@ -28,6 +30,11 @@ struct Services {
                                          const QString& filter)>
         saveFileBox;
 };
+
+// The save dialog of saveFileBox over `parent`: Qt's file dialog, which lets a name longer than
+// the file system takes through to the save, where it is reported.
+std::optional<QString> askSaveFile(QWidget* parent, const QString& caption, const QString& path,
+                                   const QString& filter);
 
 // The real ones: the audio output, a message box, an input dialog and Qt's file dialog.
 Services defaultServices();

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
+#include <numeric>
+
 namespace lumera {
 
 namespace {
@@ -153,9 +156,13 @@ bool StatusLine::event(QEvent* event) {
 }
 
 QRect StatusLine::panelRect(int index) const {
+    // In a line narrower than the panels, the message's panel gives up the difference.
+    std::array<int, kPanelCount> widths = kWidths;
+    const int all = std::accumulate(kWidths.begin(), kWidths.end(), 0);
+    if (width() < all) widths[1] = std::max(kNarrowestMessage, widths[1] - (all - width()));
     int left = 0;
-    for (int i = 0; i < index; ++i) left += kWidths.at(i);
-    return QRect(left, 2, kWidths.at(index) - 2, height() - 3);
+    for (int i = 0; i < index; ++i) left += widths.at(i);
+    return QRect(left, 2, widths.at(index) - 2, height() - 3);
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {

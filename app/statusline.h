@@ -1,6 +1,7 @@
 #pragma once
 // StatusBar1: three panels (200, 500 and 50 pixels) on a background whose colour follows the
-// last report: clRed after an error, clBtnFace otherwise.
+// last report: clRed after an error, clBtnFace otherwise. In a line narrower than the three, the
+// message's panel (1) is as much narrower, down to 100 pixels.
 //
 // A text too long for its panel ends in an ellipsis; the panel's tooltip shows it whole.
 //
@@ -39,6 +40,7 @@ protected:
 
 private:
     static constexpr std::array<int, kPanelCount> kWidths{200, 500, 50};
+    static constexpr int kNarrowestMessage = 100;
     std::array<QString, kPanelCount> texts_;
     Announcer<kPanelCount> announcer_;
     TColor color_ = clBtnFace;

@@ -1,12 +1,18 @@
 // "Plosny bez krokovani" clicked again and again on the real window: what the 1000th click in a
 // row costs against the first, and the memory that 1000 clicks take (81 000 points in the scene
-// and in the point chooser).
+// and in the point chooser); and "Vykreslit → Objekty → Vše" after thousands of them.
 
+#include "app/canvasview.h"
 #include "bench/benchsupport.h"
 #include "demos/demos.h"
+#include "scene/drawing.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -54,6 +60,85 @@ void BM_PlosnyClicksInRow(benchmark::State& state) {
                                  kClicks, kSamples));
 }
 
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The longest stretch without a turn of the event loop while it lives, seen by a timer of 0 ms
+// (which fires at every turn), the stretches before its first and after its last firing
+// included.
+class StretchWatch {
+public:
+    StretchWatch() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { mark(); });
+        timer_.start();
+        last_ = Clock::now();
+    }
+    double longest() {
+        mark();
+        return longest_;
+    }
+
+private:
+    void mark() {
+        const auto now = Clock::now();
+        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+        last_ = now;
+    }
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+// "Vše" on a window after range(0) parallel beams (the command of "Plosny bez krokovani"): the
+// scene first drawn in one go by the drawing routines, as the command drew it before it went in
+// slices (the window answering nothing meanwhile), then by the command itself; each with the
+// canvas's repaint, and with the longest stretch without a turn of the event loop.
+void BM_DrawAllAfterClicks(benchmark::State& state) {
+    const int clicks = int(state.range(0));
+    for (auto _ : state) {
+        const std::unique_ptr<MainWindow> window = makeWindow();
+        auto* sceneModel = window->findChild<SceneModel*>(QStringLiteral("sceneModel"));
+        Canvas& canvas = window->findChild<CanvasView*>(QStringLiteral("platno"))->canvas();
+        for (int i = 0; i < clicks; ++i) sceneModel->addParallelBeam();
+        settle();
+        const Scene& scene = sceneModel->scene();
+
+        auto start = Clock::now();
+        double atOnceStretch = 0;
+        {
+            StretchWatch watch;
+            for (const auto& p : scene.points) drawPoint(canvas, *p);
+            for (const auto& c : scene.circles) drawCircle(canvas, *c, scene.hatch);
+            for (const auto& l : scene.lines) drawLine(canvas, *l, scene.fullLines);
+            settle();
+            atOnceStretch = watch.longest();
+        }
+        const double atOnce = since(start);
+
+        start = Clock::now();
+        double commandStretch = 0;
+        {
+            StretchWatch watch;
+            action(*window, "Ve1")->trigger();
+            settle();
+            commandStretch = watch.longest();
+        }
+        const double command = since(start);
+
+        state.SetIterationTime(command);
+        state.counters["at_once_s"] = atOnce;
+        state.counters["at_once_stretch_s"] = atOnceStretch;
+        state.counters["command_s"] = command;
+        state.counters["longest_stretch_s"] = commandStretch;
+        state.counters["points"] = double(scene.points.size());
+        state.counters["lines"] = double(scene.lines.size());
+    }
+}
+
 }  // namespace
 }  // namespace lumera::bench
 
@@ -64,6 +149,13 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_DrawAllAfterClicks", BM_DrawAllAfterClicks)
+        ->Arg(2000)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
 
     return runBenchmarks(argc, argv, [](const Results& r) {
         const std::string g = "BM_PlosnyClicksInRow";
@@ -86,5 +178,22 @@ int main(int argc, char** argv) {
                       "scene alone %.1f MB, so the window's share %.1f MB",
                       r.counter(m, "fresh_MB"), grown, kClicks, r.counter(m, "chooser_items"),
                       r.counter(m, "scene_MB"), grown - r.counter(m, "scene_MB")));
+        double longest = 0;
+        for (const char* clicks : {"2000", "10000"}) {
+            const std::string d = std::string("BM_DrawAllAfterClicks/") + clicks;
+            longest = std::max(longest, r.counter(d, "longest_stretch_s"));
+            info(std::string("draw_all_after_") + clicks + "_clicks",
+                 format("\"Vše\" over %.0f points and %.0f lines: drawn in one go %s without a "
+                        "turn of the event loop for %s; the command in slices %s, the longest "
+                        "stretch without events %s",
+                        r.counter(d, "points"), r.counter(d, "lines"),
+                        duration(r.counter(d, "at_once_s")).c_str(),
+                        duration(r.counter(d, "at_once_stretch_s")).c_str(),
+                        duration(r.counter(d, "command_s")).c_str(),
+                        duration(r.counter(d, "longest_stretch_s")).c_str()));
+        }
+        target("draw_all_stretch", longest * 1e3, "ms", "<=", 250,
+               "the longest stretch without a turn of the event loop while \"Vše\" draws, after "
+               "2000 and after 10000 parallel beams");
     });
 }

@@ -2,8 +2,8 @@
 # offscreen platform with one screen of <width> x <height> pixels (96 dpi, window frames on) into
 # the build tree, and sets <var> to the platform string that selects it, for QT_QPA_PLATFORM.
 # Without one the offscreen screen is 800 x 800, too small for the window, which then scrolls its
-# client area. <ratio> is the screen's device pixel ratio (1 unless given); the size is in device
-# pixels, so the screen is <width> / <ratio> wide for the widgets.
+# client area. <ratio> is the screen's device pixel ratio (1 unless given); the size is the one
+# the widgets see, so the screen has <width> * <ratio> device pixels across.
 function(lumera_offscreen_screen var width height)
   set(dpr 1.0)
   set(name screen-${width}x${height})

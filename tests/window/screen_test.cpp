@@ -3,6 +3,7 @@
 // The window lies inside the screen's available area; where the screen is too small for it the
 // client area scrolls and every control can be scrolled into view and clicked.
 
+#include "app/statusline.h"
 #include "window/windowtest.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ const ScreenCase kScreens[] = {
     // Too low by the menu bar and the frame, wide enough for the vertical bar beside the client.
     {"1366x728", {1366, 728}, false, true},
     {"1920x1080", {1920, 1080}, false, false},
+    // 1280 x 1024 at a device pixel ratio of 2: 640 x 512 in the window's pixels.
+    {"1280x1024@2", {640, 512}, true, true},
 };
 
 // The screen named on the command line, or none.
@@ -55,14 +58,26 @@ protected:
     QWidget* viewport() const { return w->ClientScroll->viewport(); }
 
     // Scrolls `r` (in `widget`'s coordinates) into view and tells whether it is then wholly
-    // inside the viewport.
+    // inside the viewport; a part outside the client area, whether it is in view as it is.
     bool reveal(QWidget* widget, const QRect& r) {
+        if (!w->Client->isAncestorOf(widget)) return inView(widget, r);
         const QRect inClient(widget->mapTo(w->Client, r.topLeft()), r.size());
         scroll()->ensureVisible(inClient.center().x(), inClient.center().y(), r.width() / 2 + 1,
                                 r.height() / 2 + 1);
         QCoreApplication::processEvents();
         const QRect shown(widget->mapTo(viewport(), r.topLeft()), r.size());
         return viewport()->rect().contains(shown);
+    }
+    // Whether `r` (in `widget`'s coordinates) is wholly inside the window, in no part of it that
+    // scrolls, and `widget` is what the window shows at its corners.
+    bool inView(QWidget* widget, const QRect& r) {
+        const QRect shown(widget->mapTo(w.form.get(), r.topLeft()), r.size());
+        const QRect scrolling(viewport()->mapTo(w.form.get(), QPoint(0, 0)), viewport()->size());
+        const bool scrolls = screen_->horizontalBar || screen_->verticalBar;
+        if (!w->rect().contains(shown) || (scrolls && scrolling.intersects(shown))) return false;
+        for (const QPoint corner : {shown.topLeft(), shown.bottomRight()})
+            if (w->childAt(corner) != widget) return false;
+        return true;
     }
     // A left click at the centre of `widget`, sent to the window at that place: it reaches the
     // widget only where the widget is really there to be clicked.
@@ -149,6 +164,42 @@ TEST_F(WindowOnScreen, EveryPartOfTheClientCanBeScrolledIntoView) {
         {"canvas bottom right", w->platno, {998, 680, 20, 20}},
     };
     for (const Part& p : parts) EXPECT_TRUE(reveal(p.widget, p.rect)) << p.name;
+}
+
+// The status line, where errors and the angles are reported, is in view from the start and
+// stays there wherever the client is scrolled; the client scrolls to its last row above it.
+TEST_F(WindowOnScreen, StatusLineIsInViewWhereverTheClientIsScrolled) {
+    const auto panelsInView = [this] {
+        for (int i = 0; i < StatusLine::kPanelCount; ++i)
+            if (!inView(w->StatusBar1, w->StatusBar1->panelRect(i))) return false;
+        return true;
+    };
+    const QPoint lineAt = w->StatusBar1->mapTo(w.form.get(), QPoint(0, 0));
+    if (!screen_->horizontalBar && !screen_->verticalBar) {
+        EXPECT_EQ(w->StatusBar1->parentWidget(), w->Client) << "as on every screen that fits";
+        EXPECT_EQ(lineAt, QPoint(0, w->menuBar()->height() + 701));
+    }
+    EXPECT_TRUE(panelsInView()) << "at the start";
+    EXPECT_EQ(lineAt.y() + 19, w->height()) << "across the window's bottom";
+
+    // An error report, seen on the window as it is painted: panel 0 on the red bar.
+    w.rec.dialog->answers = {u"x"_s};
+    choose(w->Indexlomun21);
+    ASSERT_EQ(w->StatusBar1->panelText(0), u"Chyba!"_s);
+    const QPixmap grabbed = w->grab();
+    const QPoint inPanel0 = lineAt + w->StatusBar1->panelRect(0).topLeft() + QPoint(3, 3);
+    EXPECT_EQ(grabbed.toImage().pixel(inPanel0 * grabbed.devicePixelRatio()), qRgb(255, 0, 0));
+
+    QScrollBar* bars[] = {scroll()->horizontalScrollBar(), scroll()->verticalScrollBar()};
+    for (QScrollBar* bar : bars) bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panelsInView()) << "scrolled to the bottom right";
+    EXPECT_EQ(w->StatusBar1->mapTo(w.form.get(), QPoint(0, 0)), lineAt);
+    // Scrolled to the end, the client's last row above the status line ends the viewport.
+    if (screen_->verticalBar) {
+        const QPoint lastRow = w->Client->mapTo(viewport(), QPoint(0, 700));
+        EXPECT_EQ(lastRow.y(), viewport()->height() - 1);
+    }
 }
 
 TEST_F(WindowOnScreen, ButtonAtTheTopRightIsClickedOnceInView) {

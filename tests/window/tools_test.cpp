@@ -3,6 +3,8 @@
 // panel shown and hidden.
 
 #include "app/aberrationplot.h"
+#include "app/pngfile.h"
+#include "app/services.h"
 #include "window/demohelpers.h"
 #include "window/windowtest.h"
 
@@ -11,11 +13,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMap>
 #include <QPen>
 #include <QPlainTextEdit>
 #include <QScatterSeries>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -559,6 +566,70 @@ TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     EXPECT_GT(dark, 100) << "no title above the plot";
 }
 
+// Resized to the window system's largest size, the plot window stays within twice the screen's
+// available size (the limit the window system is given too), and saves the picture of that.
+TEST(AberrationPlotWindow, StaysWithinTwiceTheScreenAndSavesThatPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Window w;
+    w->show();
+    click(w->Button7);
+    runSweep(w);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_NE(plot, nullptr);
+    const QSize twice = 2 * w->screen()->availableGeometry().size();
+    plot->resize(32767, 32767);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->size(), twice);
+    ASSERT_NE(plot->windowHandle(), nullptr);
+    EXPECT_EQ(plot->windowHandle()->maximumSize(), twice);
+
+    const QString path = dir.filePath(u"graf.png"_s);
+    w.rec.saveDialog->answers = {path};
+    click(plot->findChild<QPushButton*>(u"savePlotButton"_s));
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), plot->image().size());
+    EXPECT_LE(saved.width(), twice.width());
+    EXPECT_LE(saved.height(), twice.height());
+}
+
+// A picture for saving, at most so many pixels a side (8192 for the plot; smaller limits keep
+// the pictures of the test small): larger ones scaled down keeping the aspect.
+struct BoundedCase {
+    const char* name;
+    QSize size;
+    int longestSide;
+    QSize bounded;
+};
+
+void PrintTo(const BoundedCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundedPictureSize : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedPictureSize, FitsTheLongestSideKeepingTheAspect) {
+    const BoundedCase& c = GetParam();
+    QImage image(c.size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QImage bounded = boundedPicture(image, c.longestSide);
+    EXPECT_EQ(bounded.size(), c.bounded);
+    EXPECT_EQ(bounded.pixel(bounded.width() / 2, bounded.height() / 2), QColor(Qt::darkCyan).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BoundedPictureSize,
+    ::testing::Values(BoundedCase{"PlotAsItOpens", {760, 540}, 8192, {760, 540}},
+                      BoundedCase{"WideBeyondThePlotLimit", {9000, 90}, 8192, {8192, 82}},
+                      BoundedCase{"TallBeyondThePlotLimit", {45, 9000}, 8192, {41, 8192}},
+                      BoundedCase{"AtTheLimit", {100, 100}, 100, {100, 100}},
+                      BoundedCase{"Square", {122, 122}, 100, {100, 100}},
+                      BoundedCase{"NearlySquareRoundedUp", {998, 995}, 100, {100, 100}},
+                      BoundedCase{"NearlySquareRoundedDown", {998, 990}, 100, {100, 99}},
+                      BoundedCase{"Wide", {400, 100}, 100, {100, 25}},
+                      BoundedCase{"ThinLine", {1000, 1}, 100, {100, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Saving the canvas -----------------------------------------------------------------------
 
 // Files under a folder, by path relative to it, with their contents.
@@ -691,6 +762,11 @@ TEST(SaveImageDuringSweep, TakesThePictureOfThatMomentAndTheSweepGoesOn) {
     EXPECT_NE(differingPixels(saved, f.canvas().image()), 0) << "the tick drew after it";
 }
 
+// A file name of `bytes` bytes ending in ".png".
+QString longName(int bytes) {
+    return QString(bytes - 4, u'a') + u".png"_s;
+}
+
 // Failures as root meets them too (root writes into any folder whatever its permissions): a
 // folder that does not exist, a regular file where the folder should be, a folder under the
 // file's name, and a disk that fills up, made by a file size limit of 64 bytes for the process
@@ -727,6 +803,18 @@ const SaveFailure kSaveFailures[] = {
          return d.filePath(u"lumera.png"_s);
      },
      [](const QDir&) { return u"zápis se nezdařil (zapsáno jen 64 z "_s; }, true},
+    // Names beyond the file system's 255 bytes, and one within them that the temporary copy
+    // (the name and ".XXXXXX") would take beyond.
+    {"NameOf256Bytes", [](const QDir& d) { return d.filePath(longName(256)); },
+     [](const QDir&) { return u"jméno souboru má 256 bajtů, smí mít nejvýš 248."_s; }},
+    {"NameOf300Bytes", [](const QDir& d) { return d.filePath(longName(300)); },
+     [](const QDir&) { return u"jméno souboru má 300 bajtů, smí mít nejvýš 248."_s; }},
+    {"NameOf249Bytes", [](const QDir& d) { return d.filePath(longName(249)); },
+     [](const QDir&) { return u"jméno souboru má 249 bajtů, smí mít nejvýš 248."_s; }},
+    // Two bytes a letter: 130 letters are fewer than 255 characters but 260 bytes.
+    {"NameOf260BytesIn130Letters",
+     [](const QDir& d) { return d.filePath(QString(126, u'č') + u".png"_s); },
+     [](const QDir&) { return u"jméno souboru má 256 bajtů, smí mít nejvýš 248."_s; }},
 };
 
 class SaveImageFailure : public ShownWindow, public ::testing::WithParamInterface<SaveFailure> {};
@@ -770,6 +858,83 @@ TEST_P(SaveImageFailure, ReportsTheFileAndTheReasonAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveImageFailure, ::testing::ValuesIn(kSaveFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The longest name that the save takes: the file system's 255 bytes less the temporary copy's
+// ".XXXXXX".
+TEST_F(SaveImage, TakesANameOf248Bytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(longName(248));
+    w.rec.saveDialog->answers = {path};
+    choose(w->saveImageAction);
+    EXPECT_EQ(status(*w.form), (StatusState{u"Obrázek uložen"_s, path, clBtnFace}));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(differingPixels(saved, w->canvas().image()), 0);
+}
+
+// Qt's save dialog itself, a name typed into it and Enter pressed: every name closes it with
+// that name chosen, one longer than the file system takes too (the save then reports it), where
+// Qt's dialog alone would stay open without a word.
+class RealSaveDialog : public ::testing::TestWithParam<int> {};
+
+TEST_P(RealSaveDialog, ClosesOnEnterWithTheTypedName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = longName(GetParam());
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        if (!edit) return;
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        typed = true;
+    });
+    // A dialog that stays open is closed after a while, as Cancel.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* open = QApplication::activeModalWidget()) open->close();
+    });
+    const std::optional<QString> chosen = askSaveFile(
+        nullptr, u"Uložit obrázek"_s, dir.filePath(u"lumera.png"_s), u"Obrázky PNG (*.png)"_s);
+    EXPECT_TRUE(typed) << "no save dialog to type into";
+    ASSERT_TRUE(chosen.has_value()) << "the dialog stayed open";
+    EXPECT_EQ(*chosen, dir.filePath(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(NameBytes, RealSaveDialog, ::testing::Values(12, 255, 256, 300),
+                         [](const auto& info) { return "Bytes" + std::to_string(info.param); });
+
+// The canvas's PNG (some 29 KB with a parallel beam) under a file size limit of 16 KB, in a
+// process of its own: the save reports why and leaves nothing behind, the program goes on with
+// its scene, and saves once the limit is lifted.
+TEST(SaveUnderAFileSizeLimit, ReportsTheLimitAndTheProgramGoesOnWithItsScene) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"lumera.png"_s);
+    QProcess child;
+    child.start(QStringLiteral(LUMERA_FILE_LIMIT_CHILD), {path, u"16384"_s});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit)
+        << "ended by signal " << child.exitCode() << ": "
+        << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 3) << lines.join(u'\n').toStdString();
+    // "... (zapsáno jen 16384 z <the PNG's size> bajtů: <why>)."
+    const QString start =
+        u"Chyba! | Soubor %1 nelze uložit: zápis se nezdařil (zapsáno jen 16384 z "_s.arg(path);
+    const QString end = u" bajtů: soubor by byl větší, než systém programu dovoluje)."_s;
+    EXPECT_TRUE(lines[0].startsWith(start) && lines[0].endsWith(end)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"Obrázek uložen | "_s + path);
+    EXPECT_EQ(lines[2], u"81"_s) << "the beam's points";
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), QSize(1018, 720));
+    EXPECT_GT(QFileInfo(path).size(), 16384) << "the picture must exceed the limit";
+    EXPECT_EQ(filesUnder(dir.path()).keys(), QStringList{u"lumera.png"_s}) << "no file left over";
+}
 
 // ---- Copying the canvas ----------------------------------------------------------------------
 

@@ -1,0 +1,126 @@
+// "Vykreslit → Objekty → Vše" over a scene large enough to take many frames: the drawing goes
+// in slices with the event loop turning between them, under a busy cursor, and ends with the
+// pixels of the scene drawn in one go; the window closed or another command given meanwhile
+// ends it or goes on with it without harm.
+
+#include "scene/drawing.h"
+#include "window/windowtest.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace lumera::test {
+namespace {
+
+// Parallel beams enough for the drawing to take a few slices (some 0.15 s here).
+constexpr int kBeams = 300;
+
+// The scene drawn in one go on a fresh canvas, points, circles, lines: the expectation.
+QImage drawnInOneGo(const Scene& scene) {
+    Canvas c = freshCanvas();
+    for (const auto& p : scene.points) drawPoint(c, *p);
+    for (const auto& k : scene.circles) drawCircle(c, *k, scene.hatch);
+    for (const auto& l : scene.lines) drawLine(c, *l, scene.fullLines);
+    return c.image();
+}
+
+// Turns of the event loop while "Vše" draws, seen by a timer of 0 ms, and what the cursor was
+// at the first of them; `atFirstTurn` runs then.
+struct Turns {
+    int count = 0;
+    bool busyCursor = false;
+};
+
+Turns drawAllWatched(Form& f, const std::function<void()>& atFirstTurn = {}) {
+    Turns turns;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (turns.count++ > 0) return;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        turns.busyCursor = cursor && cursor->shape() == Qt::BusyCursor;
+        if (atFirstTurn) atFirstTurn();
+    });
+    timer.start();
+    choose(f.Ve1);
+    return turns;
+}
+
+class DrawAllInSlices : public ShownWindow {
+protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        for (int i = 0; i < kBeams; ++i) w->Button5Click();
+        choose(w->Resetpltna1);
+        ASSERT_EQ(differingPixels(w->canvas().image(), freshCanvas().image()), 0);
+    }
+};
+
+TEST_F(DrawAllInSlices, EndsWithThePixelsOfTheSceneDrawnInOneGo) {
+    const Turns turns = drawAllWatched(*w.form);
+    EXPECT_GE(turns.count, 2) << "the event loop did not turn while the scene was drawn";
+    EXPECT_TRUE(turns.busyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+    EXPECT_EQ(differingPixels(w->canvas().image(), drawnInOneGo(w->scene())), 0);
+}
+
+// The window closed while it draws: the scene is emptied, the drawing ends there.
+TEST_F(DrawAllInSlices, EndsWhenTheWindowIsClosedMeanwhile) {
+    const QImage whole = drawnInOneGo(w->scene());
+    const Turns turns = drawAllWatched(*w.form, [this] { w->close(); });
+    EXPECT_GE(turns.count, 1);
+    EXPECT_TRUE(w->scene().points.empty());
+    EXPECT_NE(differingPixels(w->canvas().image(), whole), 0) << "drawn on after the close";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Another command given while it draws (by a timer or a program: the user's input waits).
+struct Meanwhile {
+    const char* name;
+    std::function<void(Form&)> command;
+    bool endsInOneGoPicture;  // the canvas ends as the scene drawn in one go
+};
+
+void PrintTo(const Meanwhile& m, std::ostream* os) { *os << m.name; }
+
+const Meanwhile kMeanwhile[] = {
+    {"AllAgain", [](Form& f) { choose(f.Ve1); }, true},
+    {"PointsAlone", [](Form& f) { choose(f.Body1); }, false},
+    {"ResetCanvas", [](Form& f) { choose(f.Resetpltna1); }, false},
+    {"ParallelBeam", [](Form& f) { f.Button5Click(); }, false},
+    {"SweepTicks",
+     [](Form& f) {
+         f.Button7Click();
+         for (int i = 0; i < 5; ++i) f.Timer1Timer();
+     },
+     false},
+};
+
+class DrawAllMeanwhile : public DrawAllInSlices, public ::testing::WithParamInterface<Meanwhile> {
+};
+
+TEST_P(DrawAllMeanwhile, GoesOnAndTheWindowWorksAfterwards) {
+    const Meanwhile& m = GetParam();
+    const std::size_t points = w->scene().points.size();
+    const Turns turns = drawAllWatched(*w.form, [&] { m.command(*w.form); });
+    EXPECT_GE(turns.count, 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    if (m.endsInOneGoPicture) {
+        EXPECT_EQ(differingPixels(w->canvas().image(), drawnInOneGo(w->scene())), 0);
+    }
+    // And the window goes on: one more beam, then everything drawn again.
+    if (w->sweep().running) w->Button7Click();
+    w->Button5Click();
+    EXPECT_GE(w->scene().points.size(), points + 1);
+    choose(w->Resetpltna1);
+    drawAllWatched(*w.form);
+    EXPECT_EQ(differingPixels(w->canvas().image(), drawnInOneGo(w->scene())), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DrawAllMeanwhile, ::testing::ValuesIn(kMeanwhile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumera::test
