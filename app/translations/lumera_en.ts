@@ -2,38 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
-    <name>lumera</name>
+    <name>lumera::AberrationPlot</name>
     <message>
-        <source>složka %1 neexistuje</source>
-        <translation>the folder %1 does not exist</translation>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
     </message>
     <message>
-        <source>%1 není složka</source>
-        <translation>%1 is not a folder</translation>
+        <source>Uložit PNG…</source>
+        <translation>Save PNG…</translation>
     </message>
     <message>
-        <source>pod tímto jménem je složka</source>
-        <translation>a folder has that name</translation>
+        <source>Graf průsečíků</source>
+        <translation>Crossings plot</translation>
     </message>
     <message>
-        <source>do složky nelze zapisovat</source>
-        <translation>the folder cannot be written to</translation>
+        <source>výška paprsku [mm]</source>
+        <translation>ray height [mm]</translation>
     </message>
     <message>
-        <source>obrázek nelze převést do PNG</source>
-        <translation>the picture cannot be encoded as PNG</translation>
+        <source>průsečík s osou [mm]</source>
+        <translation>axis crossing [mm]</translation>
     </message>
     <message>
-        <source>soubor nelze otevřít pro zápis (%1)</source>
-        <translation>the file cannot be opened for writing (%1)</translation>
+        <source>n1 = %1, n2 = %2</source>
+        <translation>n1 = %1, n2 = %2</translation>
     </message>
     <message>
-        <source>zapsáno jen %1 z %2 bajtů</source>
-        <translation>only %1 of %2 bytes were written</translation>
+        <source>, r = %1 mm</source>
+        <translation>, r = %1 mm</translation>
     </message>
     <message>
-        <source>zápis se nezdařil (%1)</source>
-        <translation>writing failed (%1)</translation>
+        <source>virtuální průsečík</source>
+        <translation>virtual crossing</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko %1 mm</source>
+        <translation>paraxial focus %1 mm</translation>
+    </message>
+    <message>
+        <source>virtuální ohnisko %1 mm</source>
+        <translation>virtual focus %1 mm</translation>
+    </message>
+    <message>
+        <source>Průsečíky paprsků s osou</source>
+        <translation>Rays crossing the axis</translation>
+    </message>
+    <message>
+        <source>Průsečíky paprsků s osou, kružnice r = %1 mm</source>
+        <translation>Rays crossing the axis, circle r = %1 mm</translation>
+    </message>
+    <message>
+        <source> mm, r = </source>
+        <translation> mm, r = </translation>
+    </message>
+    <message>
+        <source>Spusťte „Projet shora“.</source>
+        <translation>Start “Sweep”.</translation>
+    </message>
+    <message>
+        <source>Vynecháno bez průsečíku: %1</source>
+        <translation>Left out without a crossing: %1</translation>
+    </message>
+    <message>
+        <source>virtuální průsečíky (duté body): %1</source>
+        <translation>virtual crossings (hollow points): %1</translation>
+    </message>
+    <message>
+        <source>%1: bez ohniska, paprsky se při n1 = n2 nelámou</source>
+        <translation>%1: no focus, rays do not bend when n1 = n2</translation>
     </message>
 </context>
 <context>
@@ -513,6 +549,109 @@
     <message>
         <source>Konec</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::PngFile</name>
+    <message>
+        <source>na disku není volné místo</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>je vyčerpána kvóta disku</source>
+        <translation>the disk quota is exhausted</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém programu dovoluje</source>
+        <translation>the file would be larger than the system allows the program</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění k zápisu</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>operace není dovolena</source>
+        <translation>the operation is not permitted</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>jméno souboru je příliš dlouhé</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>chyba zařízení při čtení nebo zápisu</source>
+        <translation>a device error while reading or writing</translation>
+    </message>
+    <message>
+        <source>program má otevřeno příliš mnoho souborů</source>
+        <translation>the program has too many files open</translation>
+    </message>
+    <message>
+        <source>složka nebo soubor neexistuje</source>
+        <translation>no such folder or file</translation>
+    </message>
+    <message>
+        <source>soubor nelze vytvořit</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>data nelze zapsat</source>
+        <translation>the data cannot be written</translation>
+    </message>
+    <message>
+        <source>nedostatek místa nebo systémových prostředků</source>
+        <translation>not enough space or system resources</translation>
+    </message>
+    <message>
+        <source>hotový soubor nelze přejmenovat na zvolené jméno</source>
+        <translation>the finished file cannot be renamed to the chosen name</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>neznámá chyba</source>
+        <translation>an unknown error</translation>
+    </message>
+    <message>
+        <source>složka %1 neexistuje</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 není složka</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>pod tímto jménem je složka</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>do složky nelze zapisovat</source>
+        <translation>the folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>jméno souboru má %1 bajtů, smí mít nejvýš %2</source>
+        <translation>the file name has %1 bytes, at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>obrázek nelze převést do PNG</source>
+        <translation>the picture cannot be converted to PNG</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít pro zápis (%1)</source>
+        <translation>the file cannot be opened for writing (%1)</translation>
+    </message>
+    <message>
+        <source>zapsáno jen %1 z %2 bajtů</source>
+        <translation>only %1 of %2 bytes written</translation>
+    </message>
+    <message>
+        <source>zápis se nezdařil (%1)</source>
+        <translation>writing failed (%1)</translation>
     </message>
 </context>
 <context>
