@@ -18,6 +18,7 @@ class QWidget;
 namespace lumera {
 
 class AberrationPlot;
+class LiveExperiment;
 class Canvas;
 class SceneModel;
 
@@ -36,6 +37,7 @@ public:
 
 private:
     void showPlot();
+    void showLiveExperiment();
     // Shows the readings and the focus of the indices in force, if the plot window is open.
     void refreshPlot();
     void saveCanvas();
@@ -54,6 +56,7 @@ private:
     QWidget* window_;
     AberrationCurve curve_;  // the sweep's readings since the readout was last cleared
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
+    LiveExperiment* live_ = nullptr;  // "Živý pokus": likewise
 };
 
 }  // namespace lumera
