@@ -60,6 +60,16 @@ const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::LiveExperiment"
 
 constexpr int kIndexScale = 1000;  // slider steps per unit of index
 
+// Shows `value` in the box unless the box already holds it to its decimals: a box being typed
+// into keeps the text the user is typing.
+void showValue(QDoubleSpinBox* box, double value) {
+    if (std::fabs(box->value() - value) >= 0.5 * std::pow(10.0, -box->decimals()))
+        box->setValue(value);
+}
+void showValue(QSpinBox* box, int value) {
+    if (box->value() != value) box->setValue(value);
+}
+
 }  // namespace
 
 LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
@@ -218,12 +228,12 @@ void LiveExperiment::showSetup() {
                                      QSignalBlocker(n2Box_),         QSignalBlocker(materialBox_),
                                      QSignalBlocker(whiteLightBox_), QSignalBlocker(selectedBox_)};
     sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
-    raysBox_->setValue(setup.rays);
-    heightBox_->setValue(setup.halfHeight / kUnitsPerMm);
+    showValue(raysBox_, setup.rays);
+    showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
     heightBox_->setEnabled(setup.source == SourceKind::Beam);
-    n1Box_->setValue(setup.n1);
+    showValue(n1Box_, setup.n1);
     n1Slider_->setValue(int(std::lround(setup.n1 * kIndexScale)));
-    n2Box_->setValue(n2);
+    showValue(n2Box_, n2);
     n2Slider_->setValue(int(std::lround(n2 * kIndexScale)));
     n2Box_->setEnabled(custom);
     n2Slider_->setEnabled(custom);

@@ -30,8 +30,6 @@ class LiveExperiment : public QWidget {
     // keeps no application running. `services` (the save dialog) must outlive it.
     LiveExperiment(const Services& services, QWidget* parent);
 
-    LiveModel& model() { return *model_; }
-
   protected:
     void showEvent(QShowEvent* event) override;
 
