@@ -16,12 +16,27 @@ namespace lumera {
 
 namespace {
 
+constexpr std::size_t kMaxPlotted = 201;
+
 // The plot's colour of each slot: C, d, F in white light; the one colour otherwise.
 QColor slotColour(int slot, bool whiteLight) {
     if (!whiteLight) return QColor(0xB0, 0x20, 0x20);
     static const QColor colours[] = {QColor(0xD0, 0x20, 0x20), QColor(0xC0, 0x90, 0x00),
                                      QColor(0x20, 0x50, 0xD0)};
     return colours[slot];
+}
+
+// The curve's points, or kMaxPlotted of them evenly spread over its rays (the first and the last
+// among them) where it has more: the crossings vary smoothly with the height, and Qt Charts
+// takes about a millisecond per thousand points to take them and as much again to draw them.
+QList<QPointF> thinned(const std::vector<QPointF>& curve) {
+    const std::size_t n = curve.size();
+    if (n <= kMaxPlotted) return QList<QPointF>(curve.begin(), curve.end());
+    QList<QPointF> out;
+    out.reserve(qsizetype(kMaxPlotted));
+    for (std::size_t k = 0; k < kMaxPlotted; ++k)
+        out.append(curve[k * (n - 1) / (kMaxPlotted - 1)]);
+    return out;
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ void LivePlot::present(const LiveTrace& trace, bool whiteLight) {
                 : tr("průsečíky paprsků s osou"));
         foci_[i]->setName(whiteLight ? tr("paraxiální ohnisko %1").arg(line)
                                      : tr("paraxiální ohnisko"));
-        curves_[i]->replace(QList<QPointF>(c.curve.begin(), c.curve.end()));
+        curves_[i]->replace(thinned(c.curve));
         if (c.paraxialFocus) {
             const double f = *c.paraxialFocus / kUnitsPerMm;
             foci_[i]->replace({{-maxHeight, f}, {maxHeight, f}});

@@ -2,7 +2,8 @@
 // The live experiment's aberration plot, beside its view (Qt Charts, as "Graf průsečíků"):
 // where each ray crosses the axis against its height, both in millimetres, one curve per
 // wavelength in the ray's colour, and each wavelength's paraxial focus as a dashed line.
-// Each present() replaces every series' points at once.
+// Each present() replaces every series' points at once; a curve of more than 201 rays shows
+// 201 of them, evenly spread.
 
 #include <QWidget>
 #include <array>

@@ -20,7 +20,8 @@ using optics::Vec2;
 constexpr double kRimPickPixels = 6.0;
 constexpr double kSourcePickPixels = 9.0;
 
-// The colour of a ray of the wavelength: red for C, yellow for d, blue for F.
+// The colour of a ray of the wavelength: red for C, yellow for d, blue for F; warm white for
+// the one colour.
 QColor rayColour(double nm, bool whiteLight) {
     if (!whiteLight) return QColor(255, 236, 140);
     if (nm > 600) return QColor(255, 70, 60);
@@ -197,12 +198,36 @@ void LiveView::paintEvent(QPaintEvent*) {
     const double hx = width() / 2.0 / s, hy = height() / 2.0 / s;
     const QLocale locale;
 
+    // The rays: their light summed at the device's resolution, the denser the fainter each.
+    const qreal dpr = devicePixelRatioF();
+    const float weight = std::clamp(120.0f / float(std::max(1, setup.rays)), 0.15f, 1.0f);
+    std::vector<std::vector<QLineF>> segments(trace.colours.size());
+    std::vector<QColor> tints;
+    auto device = [&](Vec2 world) { return toView(world) * dpr; };
+    for (std::size_t i = 0; i < trace.colours.size(); ++i) {
+        const ColourTrace& colour = trace.colours[i];
+        tints.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
+        segments[i].reserve(colour.rays.size() * 3);
+        for (const optics::TracedRay& ray : colour.rays) {
+            for (int k = 1; k < ray.count; ++k)
+                segments[i].emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
+            if (ray.onward)
+                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
+                    segments[i].emplace_back(device(ray.last()), device(*end));
+        }
+    }
+    QImage rays =
+        light_.render(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
+                      segments, weight, tints);
+    rays.setDevicePixelRatio(dpr);
+
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.drawImage(QPointF(0, 0), rays);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The axis, with a tick every 10 mm from the lens centre.
-    p.setPen(QPen(QColor(110, 110, 110), 0));
+    // The axis, with a tick every 10 mm from the lens centre, its light added to the rays'.
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.setPen(QPen(QColor(90, 90, 90), 0));
     p.drawLine(QPointF(0, toView({0, 0}).y()), QPointF(width(), toView({0, 0}).y()));
     const double tick = 10 * kUnitsPerMm;
     for (double x = setup.lensX - std::floor((setup.lensX + hx) / tick) * tick; x <= hx;
@@ -210,6 +235,7 @@ void LiveView::paintEvent(QPaintEvent*) {
         const QPointF at = toView({x, 0});
         p.drawLine(at - QPointF(0, 3), at + QPointF(0, 3));
     }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     // The lens.
     const QPointF centre = toView({setup.lensX, 0});
@@ -222,25 +248,6 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(120, 190, 255), 1, Qt::DashLine));
         p.drawLine(centre - QPointF(rim, 0), centre + QPointF(rim, 0));
         p.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
-    }
-
-    // The rays, one colour at a time, the denser the fainter.
-    const int alpha = std::clamp(int(255 * 120.0 / std::max(1, setup.rays)), 48, 255);
-    std::vector<QLineF> segments;
-    for (const ColourTrace& colour : trace.colours) {
-        segments.clear();
-        segments.reserve(colour.rays.size() * 3);
-        for (const optics::TracedRay& ray : colour.rays) {
-            for (int i = 1; i < ray.count; ++i)
-                segments.emplace_back(toView(ray.points[i - 1]), toView(ray.points[i]));
-            if (ray.onward)
-                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
-                    segments.emplace_back(toView(ray.last()), toView(*end));
-        }
-        QColor c = rayColour(colour.wavelengthNm, setup.whiteLight);
-        c.setAlpha(alpha);
-        p.setPen(QPen(c, 0));
-        p.drawLines(segments.data(), int(segments.size()));
     }
 
     // The marks: each colour's paraxial focus, a ring (dashed where it is virtual) with a

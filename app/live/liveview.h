@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/live/livemodel.h"
+#include "app/live/raylight.h"
 
 class QLabel;
 
@@ -50,6 +51,7 @@ class LiveView : public QWidget {
     std::optional<LiveItem> dragging_;
     QPointF pressedAt_;
     double lensXAtPress_ = 0;
+    RayLight light_;  // the rays' light, redone at every paint
 };
 
 }  // namespace lumera

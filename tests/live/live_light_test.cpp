@@ -87,7 +87,13 @@ TEST_F(LiveWindow, DenserOutsideGivesAVirtualFocusAndTotalReflection) {
 TEST_F(LiveWindow, TheRayCountTracesThatManyRays) {
     typeInto(part<QSpinBox>(live, u"liveRaysBox"_s), u"1000"_s);
     EXPECT_EQ(model->trace().rayCount(), 1000);
-    EXPECT_EQ(curve(0)->count(), 1000);  // none along the axis
+    // The plot shows 201 of them, evenly spread, the outermost included.
+    const std::vector<QPointF>& crossings = model->trace().colours[0].curve;
+    ASSERT_EQ(crossings.size(), 1000u);  // none along the axis
+    ASSERT_EQ(curve(0)->count(), 201);
+    EXPECT_EQ(curve(0)->at(0), crossings.front());
+    EXPECT_EQ(curve(0)->at(100), crossings[499]);
+    EXPECT_EQ(curve(0)->at(200), crossings.back());
     EXPECT_TRUE(view->accessibleDescription().contains(u"1000 paprsků"_s));
     // One ray: along the axis, straight through, crossing it nowhere.
     typeInto(part<QSpinBox>(live, u"liveRaysBox"_s), u"1"_s);
