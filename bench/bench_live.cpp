@@ -118,12 +118,15 @@ void BM_LiveDrag1000White(benchmark::State& state) {
     dragSteps(state, 1000, true);
 }
 
-// The parts of a step with 1000 rays in three colours: the tracing, the view's paint (forced
-// with repaint(), at once) and the plot's update with the trace (present()).
+// The parts of a step, with 81 rays in one colour (argument 0) or 1000 in three (1): the
+// tracing, the view's paint (forced with repaint(), at once), the plot's update with the trace
+// (present()) and its paint.
 void BM_LiveParts(benchmark::State& state) {
-    LiveStage stage(1000, true);
+    const bool large = state.range(0) == 1;
+    LiveStage stage(large ? 1000 : 81, large);
     auto* plot = part<LivePlot>(stage.live, "livePlot");
-    std::vector<double> trace, paint, present;
+    QWidget* chart = part<QAbstractScrollArea>(stage.live, "liveChart")->viewport();
+    std::vector<double> trace, paint, present, chartPaint;
     for (auto _ : state) {
         auto start = Clock::now();
         const LiveTrace t = traceExperiment(stage.model->setup());
@@ -133,14 +136,19 @@ void BM_LiveParts(benchmark::State& state) {
         stage.view->repaint();
         paint.push_back(since(start));
         start = Clock::now();
-        plot->present(t, true);
+        plot->present(t, large);
         present.push_back(since(start));
+        start = Clock::now();
+        chart->repaint();
+        chartPaint.push_back(since(start));
         settle();
     }
     const double rays = stage.model->trace().rayCount();
     state.counters["trace_ns_per_ray"] = median(trace) / rays * 1e9;
+    state.counters["paint_ms"] = median(paint) * 1e3;
     state.counters["paint_ns_per_ray"] = median(paint) / rays * 1e9;
     state.counters["present_ms"] = median(present) * 1e3;
+    state.counters["plot_paint_ms"] = median(chartPaint) * 1e3;
     state.counters["rays"] = rays;
 }
 
@@ -148,7 +156,7 @@ BENCHMARK(BM_LiveDrag81)->UseManualTime()->Iterations(3)->Apply([](auto* b) { re
 BENCHMARK(BM_LiveDrag1000White)->UseManualTime()->Iterations(3)->Apply([](auto* b) {
     repeated(b);
 });
-BENCHMARK(BM_LiveParts)->Iterations(50)->Apply([](auto* b) { repeated(b); });
+BENCHMARK(BM_LiveParts)->Arg(0)->Arg(1)->Iterations(50)->Apply([](auto* b) { repeated(b); });
 
 void summarize(const Results& r) {
     const double small = r.counter("BM_LiveDrag81", "step_ms");
@@ -158,12 +166,18 @@ void summarize(const Results& r) {
     target(
         "live drag step, 1000 rays, three colours", large, "ms", "<=", 16.7,
         format("median of %d steps x %d runs, 3000 rays traced and drawn", kSteps, kRepetitions));
-    info("live tracing per traced ray",
-         format("%.0f ns", r.counter("BM_LiveParts", "trace_ns_per_ray")));
-    info("live view paint per drawn ray",
-         format("%.0f ns", r.counter("BM_LiveParts", "paint_ns_per_ray")));
-    info("live plot update (3 curves of 1000 points)",
-         format("%.2f ms", r.counter("BM_LiveParts", "present_ms")));
+    for (const char* run : {"BM_LiveParts/0", "BM_LiveParts/1"}) {
+        const bool large = std::string(run).back() == '1';
+        const std::string what = large ? "1000 rays, three colours" : "81 rays, one colour";
+        info("live tracing per traced ray, " + what,
+             format("%.0f ns", r.counter(run, "trace_ns_per_ray")));
+        info("live view paint per drawn ray, " + what,
+             format("%.0f ns (the whole paint %.2f ms)", r.counter(run, "paint_ns_per_ray"),
+                    r.counter(run, "paint_ms")));
+        info("live plot update and paint, " + what,
+             format("%.2f ms + %.2f ms", r.counter(run, "present_ms"),
+                    r.counter(run, "plot_paint_ms")));
+    }
 }
 
 }  // namespace

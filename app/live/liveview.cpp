@@ -250,29 +250,43 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
     }
 
-    // The marks: each colour's paraxial focus, a ring (dashed where it is virtual) with a
-    // stroke across the axis; the marginal ray's crossing, a white diamond.
-    const QPointF across(-trace.axis.y * 9, -trace.axis.x * 9);
+    // The marks, each on a dark halo: each colour's paraxial focus, a stroke across the axis
+    // (dashed where the focus is virtual) labelled F' at the middle colour's; the marginal
+    // ray's crossing, a white diamond labelled M.
+    const QPointF across(-trace.axis.y * 14, -trace.axis.x * 14);
+    const QPen halo(QColor(0, 0, 0, 200), 4.5, Qt::SolidLine, Qt::RoundCap);
+    auto label = [&](QPointF anchor, const QString& text) {
+        const QRectF box(anchor - QPointF(9, 8), QSizeF(18, 16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 170));
+        p.drawRoundedRect(box, 3, 3);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
+    auto onAxis = [&](double t) {
+        return toView({trace.centre.x + t * trace.axis.x, trace.centre.y + t * trace.axis.y});
+    };
     for (const ColourTrace& colour : trace.colours) {
         if (!colour.paraxialFocus) continue;
-        const double f = *colour.paraxialFocus;
-        const QPointF at =
-            toView({trace.centre.x + f * trace.axis.x, trace.centre.y + f * trace.axis.y});
-        QPen pen(rayColour(colour.wavelengthNm, setup.whiteLight).lighter(110), 1.6,
-                 f < 0 ? Qt::DashLine : Qt::SolidLine);
-        p.setPen(pen);
-        p.drawEllipse(at, 4.5, 4.5);
+        const QPointF at = onAxis(*colour.paraxialFocus);
+        p.setPen(halo);
         p.drawLine(at - across, at + across);
+        p.setPen(QPen(rayColour(colour.wavelengthNm, setup.whiteLight), 2,
+                      *colour.paraxialFocus < 0 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(at - across, at + across);
+        if (&colour == &middle) label(at + across * 1.75, tr("F′"));
     }
-    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
     if (middle.marginalCrossing) {
-        const double m = *middle.marginalCrossing;
-        const QPointF at =
-            toView({trace.centre.x + m * trace.axis.x, trace.centre.y + m * trace.axis.y});
-        p.setPen(QPen(Qt::white, 1.4));
-        const QPointF poly[] = {at + QPointF(0, -5), at + QPointF(5, 0), at + QPointF(0, 5),
-                                at + QPointF(-5, 0)};
+        const QPointF at = onAxis(*middle.marginalCrossing);
+        const QPointF poly[] = {at + QPointF(0, -6), at + QPointF(6, 0), at + QPointF(0, 6),
+                                at + QPointF(-6, 0)};
+        p.setPen(halo);
         p.drawPolygon(poly, 4);
+        p.setPen(QPen(Qt::white, 1.6));
+        p.drawPolygon(poly, 4);
+        label(at - across * 1.75, tr("M"));
     }
 
     // The point source.

@@ -59,7 +59,7 @@ QImage RayLight::render(QSize pixels, const std::vector<std::vector<QLineF>>& se
     QImage out(pixels, QImage::Format_RGB32);
     uchar* bits = out.bits();
     const qsizetype bytesPerLine = out.bytesPerLine();
-    const std::size_t bands = std::max<std::size_t>(1, segments.size());
+    const std::size_t bands = 3;
     atOnce(bands, [&](std::size_t band) {
         toImage(bits, bytesPerLine, int(band * std::size_t(pixels.height()) / bands),
                 int((band + 1) * std::size_t(pixels.height()) / bands), tints);

@@ -25,7 +25,7 @@ class RayLight {
     // pixels nearest its centre line (Wu's antialiasing); then each pixel `tints[i]` times the
     // intensity of plane i, summed, each channel saturating at 255 (black where no ray passes).
     // The planes are drawn at once, each on a thread of its own (the first on this one), and
-    // the picture's bands of rows likewise; every thread has ended when this returns.
+    // the picture in three bands of rows likewise; every thread has ended when this returns.
     QImage render(QSize pixels, const std::vector<std::vector<QLineF>>& segments, float weight,
                   const std::vector<QColor>& tints);
 
