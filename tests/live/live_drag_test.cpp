@@ -9,11 +9,11 @@
 namespace lumera::test {
 namespace {
 
-// Whether a pixel within `radius` of p is the lens's rim colour (light blue).
+// Whether a pixel within `radius` (logical pixels) of p is the lens's rim colour (light blue).
 bool rimNear(const QImage& image, QPoint p, int radius = 2) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
-            const QColor c = image.pixelColor(p + QPoint(dx, dy));
+            const QColor c = colourAt(image, p + QPoint(dx, dy));
             if (c.blue() > 150 && c.blue() > c.red() + 60) return true;
         }
     return false;
@@ -22,7 +22,7 @@ bool rimNear(const QImage& image, QPoint p, int radius = 2) {
 bool blackAround(const QImage& image, QPoint p, int radius = 2) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
-            const QColor c = image.pixelColor(p + QPoint(dx, dy));
+            const QColor c = colourAt(image, p + QPoint(dx, dy));
             if (c.red() > 12 || c.green() > 12 || c.blue() > 12) return false;
         }
     return true;
@@ -103,7 +103,7 @@ TEST_F(LiveWindow, ThePointSourceFollowsTheDragAndItsImageFollowsGauss) {
         EXPECT_NEAR(focusLine(0)->at(0).y(), image / 4, 1e-9);
         EXPECT_GT(curve(0)->count(), 60);
         // The source's dot is drawn where it now is.
-        const QColor dot = view->grab().toImage().pixelColor(p);
+        const QColor dot = colourAt(view->grab().toImage(), p);
         EXPECT_GT(dot.red(), 200);
         EXPECT_GT(dot.green(), 200);
     });

@@ -51,7 +51,7 @@ TEST_F(LiveWindow, StartsWithAGlassBallInABeamAndItsFigures) {
     EXPECT_EQ(part<QPushButton>(live, u"liveSaveButton"_s)->text(), u"Uložit obrázek…"_s);
     // Rays drawn: the axis ray's path behind the lens is lit.
     const QImage image = view->grab().toImage();
-    const QColor behind = image.pixelColor(at(-300, 0) + QPoint(0, 0));
+    const QColor behind = colourAt(image, at(-300, 0));
     EXPECT_GT(behind.red() + behind.green(), 200);
 }
 
@@ -123,6 +123,36 @@ TEST_F(LiveWindow, SaveWritesTheViewAsPngAndSaysSo) {
     QTest::mouseClick(part<QPushButton>(live, u"liveSaveButton"_s), Qt::LeftButton);
     EXPECT_EQ(part<QLabel>(live, u"liveNote"_s)->text(), before);
     EXPECT_EQ(w->StatusBar1->panelText(0), u"Ready"_s);
+}
+
+// Drawn at the device's resolution, whatever its pixel ratio: a ray of a beam of two (at +-20 mm,
+// away from the axis line) lights one or two device pixels across, centred on its height.
+TEST_F(LiveWindow, ARayIsADevicePixelWideAtAnyPixelRatio) {
+    auto* rays = part<QSpinBox>(live, u"liveRaysBox"_s);
+    rays->setFocus();
+    QTest::keyClick(rays, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rays, u"2"_s);
+    ASSERT_EQ(model->trace().rayCount(), 2);
+    const QImage image = view->grab().toImage();
+    const double dpr = view->devicePixelRatioF();
+    ASSERT_EQ(image.size(), view->size() * dpr);
+    for (const double worldY : {80.0, -80.0}) {
+        SCOPED_TRACE(worldY);
+        const QPointF point = QPointF(at(-400, worldY)) * dpr;
+        const double expected = (view->height() / 2.0 - worldY * scale()) * dpr;
+        const int column = int(point.x());
+        int lit = 0;
+        double weight = 0, moment = 0;
+        for (int y = int(expected) - 6; y <= int(expected) + 6; ++y) {
+            const int v = qGray(image.pixel(column, y));
+            if (v > 8) ++lit;
+            weight += v;
+            moment += v * y;
+        }
+        EXPECT_GE(lit, 1);
+        EXPECT_LE(lit, 2);
+        EXPECT_NEAR(moment / weight, expected, 0.5);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -98,6 +99,11 @@ class LiveWindow : public ::testing::Test {
     LiveModel* model = nullptr;
     QLabel* readout = nullptr;
 };
+
+// The colour of an image grabbed from a widget at a point in the widget's (logical) pixels.
+inline QColor colourAt(const QImage& image, QPoint logical) {
+    return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
+}
 
 // The paraxial focus of a ball from its centre, n2 R / (2 (n2 - n1)).
 inline double ballFocus(double n1, double n2, double r) {
