@@ -194,8 +194,13 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     connect(raysBox_, &QSpinBox::valueChanged, model_, &LiveModel::setRays);
     connect(heightBox_, &QDoubleSpinBox::valueChanged, model_,
             [this](double mm) { model_->setHalfHeight(mm * kUnitsPerMm); });
-    pairIndex(n1Slider_, n1Box_, &LiveModel::setN1);
-    pairIndex(n2Slider_, n2Box_, &LiveModel::setN2);
+    // Each index by its slider (in thousandths) or its box.
+    connect(n1Slider_, &QSlider::valueChanged, model_,
+            [this](int value) { model_->setN1(double(value) / kIndexScale); });
+    connect(n1Box_, &QDoubleSpinBox::valueChanged, model_, &LiveModel::setN1);
+    connect(n2Slider_, &QSlider::valueChanged, model_,
+            [this](int value) { model_->setN2(double(value) / kIndexScale); });
+    connect(n2Box_, &QDoubleSpinBox::valueChanged, model_, &LiveModel::setN2);
     connect(materialBox_, &QComboBox::currentIndexChanged, model_,
             [this](int index) { model_->setMaterial(optics::kMaterials[std::size_t(index)]); });
     connect(whiteLightBox_, &QCheckBox::toggled, model_, &LiveModel::setWhiteLight);
@@ -205,14 +210,6 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     connect(model_, &LiveModel::changed, this, &LiveExperiment::showSetup);
     connect(saveButton_, &QPushButton::clicked, this,
             guarded(services_.errorBox, [this] { saveView(); }));
-}
-
-void LiveExperiment::pairIndex(QSlider* slider, QDoubleSpinBox* box,
-                               void (LiveModel::*apply)(double)) {
-    connect(slider, &QSlider::valueChanged, model_,
-            [this, apply](int value) { (model_->*apply)(double(value) / kIndexScale); });
-    connect(box, &QDoubleSpinBox::valueChanged, model_,
-            [this, apply](double value) { (model_->*apply)(value); });
 }
 
 // Every control shows the model's value (the signals held back: showing a value sets nothing),

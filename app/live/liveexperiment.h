@@ -34,8 +34,6 @@ class LiveExperiment : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // An index's slider (thousandths) and spin box, kept in step, setting `apply`.
-    void pairIndex(QSlider* slider, QDoubleSpinBox* box, void (LiveModel::*apply)(double));
     void showSetup();
     void saveView();
     void fitScreen();

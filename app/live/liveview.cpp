@@ -317,6 +317,22 @@ void LiveView::paintEvent(QPaintEvent*) {
     p.drawLine(barStart + QPointF(barLength, -4), barStart + QPointF(barLength, 4));
     p.drawText(QRectF(barStart.x(), barStart.y() - 20, barLength + 80, 16),
                Qt::AlignLeft | Qt::AlignBottom, tr("%1 mm").arg(locale.toString(barMm, 'f', 0)));
+
+    // The keyboard's focus: a dotted frame round the view.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void LiveView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void LiveView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LiveView::describe() {
