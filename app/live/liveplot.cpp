@@ -2,7 +2,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
@@ -37,6 +39,14 @@ QList<QPointF> thinned(const std::vector<QPointF>& curve) {
     for (std::size_t k = 0; k < kMaxPlotted; ++k)
         out.append(curve[k * (n - 1) / (kMaxPlotted - 1)]);
     return out;
+}
+
+// The decimals that show a tick step (1, 2 or 5 times a power of ten) exactly, up to 3.
+int decimalsOf(double step) {
+    int decimals = 0;
+    for (double scaled = step; decimals < 3; ++decimals, scaled *= 10)
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) break;
+    return decimals;
 }
 
 }  // namespace
@@ -116,10 +126,9 @@ void LivePlot::present(const LiveTrace& trace, bool whiteLight) {
         curves_[i]->setPen(QPen(colour, 2));
         foci_[i]->setPen(QPen(colour, 1.5, Qt::DashLine));
         const QString line = QLatin1String(lineNames[slot]);
-        curves_[i]->setName(
-            whiteLight
-                ? tr("průsečíky %1 (%2 nm)").arg(line, locale.toString(c.wavelengthNm, 'f', 1))
-                : tr("průsečíky paprsků s osou"));
+        curves_[i]->setName(whiteLight
+                                ? tr("%1 %2 nm").arg(line, locale.toString(c.wavelengthNm, 'f', 1))
+                                : tr("průsečíky paprsků s osou"));
         foci_[i]->setName(whiteLight ? tr("paraxiální ohnisko %1").arg(line)
                                      : tr("paraxiální ohnisko"));
         curves_[i]->replace(thinned(c.curve));
@@ -134,6 +143,21 @@ void LivePlot::present(const LiveTrace& trace, bool whiteLight) {
     heightAxis_->applyNiceNumbers();
     crossingAxis_->setRange(lo - margin, hi + margin);
     crossingAxis_->applyNiceNumbers();
+    for (QValueAxis* axis : {heightAxis_, crossingAxis_})
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(
+            decimalsOf((axis->max() - axis->min()) / (axis->tickCount() - 1))));
+    // The legend lays its markers out again only when asked: after a change of the curves
+    // shown or of their names (white light on or off).
+    // The dashed lines are named in the chart's title, not in the legend.
+    for (QLineSeries* focus : foci_)
+        for (QLegendMarker* marker : chart_->legend()->markers(focus)) marker->setVisible(false);
+    if (shown != shownCurves_) {
+        shownCurves_ = shown;
+        chart_->setTitle(shown > 1 ? tr("čárkovaně: paraxiální ohniska")
+                                   : tr("čárkovaně: paraxiální ohnisko"));
+        chart_->legend()->update();
+        chart_->legend()->layout()->invalidate();
+    }
 }
 
 }  // namespace lumera

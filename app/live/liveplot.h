@@ -33,6 +33,7 @@ class LivePlot : public QWidget {
     std::array<QLineSeries*, 3> foci_;
     QValueAxis* heightAxis_;
     QValueAxis* crossingAxis_;
+    int shownCurves_ = 0;  // the curves the legend was last laid out for
 };
 
 }  // namespace lumera

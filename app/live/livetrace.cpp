@@ -15,6 +15,9 @@ using optics::Vec2;
 // they stay out of the curve.
 constexpr double kFarCrossing = 1e5;
 
+// A ray whose line passes the centre closer than this many radii runs along the axis.
+constexpr double kAlongTheAxis = 1e-9;
+
 double cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -107,6 +110,9 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
             const double length = std::hypot(r.direction.x, r.direction.y);
             const double height = cross({r.direction.x / length, r.direction.y / length},
                                         {r.start.x - trace.centre.x, r.start.y - trace.centre.y});
+            // The ray along the axis (through the centre) has no crossing of its own: its
+            // line is the axis, and rounding alone decides where it seems to cross.
+            if (std::fabs(height) < kAlongTheAxis * setup.radius) continue;
             colour.curve.emplace_back(height / kUnitsPerMm, *t / kUnitsPerMm);
             if (std::fabs(height) > marginal) {
                 marginal = std::fabs(height);

@@ -102,6 +102,12 @@ TEST_F(LiveWindow, ThePointSourceFollowsTheDragAndItsImageFollowsGauss) {
         ASSERT_EQ(focusLine(0)->count(), 2);
         EXPECT_NEAR(focusLine(0)->at(0).y(), image / 4, 1e-9);
         EXPECT_GT(curve(0)->count(), 60);
+        // Every ray crosses between the lens and the paraxial image (the one through the
+        // centre, along the axis, crosses nowhere of its own and is left out).
+        for (const QPointF& point : curve(0)->points()) {
+            EXPECT_GT(point.y(), 25.0) << point.x();
+            EXPECT_LT(point.y(), image / 4 + 1e-3) << point.x();
+        }
         // The source's dot is drawn where it now is.
         const QColor dot = colourAt(view->grab().toImage(), p);
         EXPECT_GT(dot.red(), 200);
