@@ -150,3 +150,35 @@ TEST_F(LiveWindow, WhiteLightThroughBK7SplitsTheFociByTheCatalogueIndices) {
 
 }  // namespace
 }  // namespace lumera::test
+
+namespace lumera::test {
+namespace {
+
+// The default locale Czech from before the window is made, and as it was again after the test.
+struct CzechDefault {
+    QLocale saved;
+    CzechDefault() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    ~CzechDefault() { QLocale::setDefault(saved); }
+};
+
+class CzechLiveWindow : private CzechDefault, public LiveWindow {};
+
+// Under a Czech locale the figures have decimal commas, and the boxes take either mark.
+TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
+    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko: 37,50 mm od středu čočky (skutečné)"_s);
+    auto* box = part<QDoubleSpinBox>(live, u"liven2Box"_s);
+    EXPECT_EQ(box->text(), u"1,500"_s);
+    for (const QString& typed : {u"1.8"_s, u"1,65"_s}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(model->setup().n2, QString(typed).replace(u',', u'.').toDouble());
+    }
+    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko: %1 mm od středu čočky (skutečné)"_s.arg(
+                                        QLocale().toString(ballFocus(1.0, 1.65, 100) / 4, 'f', 2)));
+    EXPECT_TRUE(readoutLines().at(0).contains(u','));
+}
+
+}  // namespace
+}  // namespace lumera::test
