@@ -1,6 +1,7 @@
 #include "app/canvastools.h"
 
 #include "app/aberrationplot.h"
+#include "app/live/liveexperiment.h"
 #include "app/pngfile.h"
 #include "app/scenemodel.h"
 #include "platform/canvas.h"
@@ -42,6 +43,7 @@ bool CanvasTools::attach(QAction* action) {
         {QStringLiteral("aberrationPlotAction"), [this] { showPlot(); }},
         {QStringLiteral("saveImageAction"), [this] { saveCanvas(); }},
         {QStringLiteral("copyImageAction"), [this] { copyCanvas(); }},
+        {QStringLiteral("liveExperimentAction"), [this] { showLiveExperiment(); }},
     };
     const auto found = commands.find(action->objectName());
     if (found == commands.end()) return false;
@@ -77,6 +79,14 @@ void CanvasTools::showPlot() {
     plot_->show();
     plot_->raise();
     plot_->activateWindow();
+}
+
+// The live experiment keeps its own scene: it is made once and shown again as it was left.
+void CanvasTools::showLiveExperiment() {
+    if (!live_) live_ = new LiveExperiment(services_, window_);
+    live_->show();
+    live_->raise();
+    live_->activateWindow();
 }
 
 void CanvasTools::refreshPlot() {

@@ -4,6 +4,7 @@
 // side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
 // the plot's own "Uložit PNG…". The plot window grows to twice the screen's available size at
 // most, its saved picture to 8192 pixels a side (scaled down, keeping its aspect, beyond).
+// "Živý pokus" opens the live experiment, a window with a scene of its own.
 
 #include "app/command.h"
 #include "app/services.h"
@@ -19,6 +20,7 @@ class QWidget;
 namespace lumera {
 
 class AberrationPlot;
+class LiveExperiment;
 class Canvas;
 class SceneModel;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     void showPlot();
+    void showLiveExperiment();
     // Shows the curves, if the plot window is open.
     void refreshPlot();
     void saveCanvas();
@@ -55,6 +58,7 @@ private:
     QWidget* window_;
     AberrationCurves curves_;         // the last sweeps' readings, kept until "Vymazat"
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
+    LiveExperiment* live_ = nullptr;  // "Živý pokus": likewise
 };
 
 }  // namespace lumera

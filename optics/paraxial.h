@@ -26,3 +26,21 @@ struct BallFocus {
 std::optional<BallFocus> ballFocus(double n1, double n2, double r);
 
 }  // namespace lumera::optics
+
+namespace lumera::optics {
+
+// The focal length of a ball of radius r, index n2 inside n1, from its centre, where both of its
+// principal planes lie (the thick lens whose two surfaces are the ball's): n2 r / (2 (n2 - n1)),
+// in the units of r. Positive where n2 > n1: a real focus behind the centre; negative where
+// n2 < n1: a virtual one in front of it, from which the rays leave as if they came. None where
+// n2 = n1.
+std::optional<double> ballFocalLength(double n1, double n2, double r);
+
+// The paraxial image of a point on the axis at distance s in front of the centre of such a ball
+// (s > r, the point outside the ball), by the Gaussian formula 1/s + 1/s' = 1/f with f the focal
+// length above: s' = f s / (s - f) from the centre, positive behind it (real), negative in front
+// of it (virtual). None where there is no focal length, the point lies in the ball (s <= r), or
+// the image is at infinity (s = f).
+std::optional<double> ballImageDistance(double n1, double n2, double r, double s);
+
+}  // namespace lumera::optics

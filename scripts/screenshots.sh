@@ -8,6 +8,7 @@
 #   docs/sweep.png      "Projet shora", about a second into the sweep
 #   docs/zadavani.png   "Nástroje" → "Zadávání objektů" after the whole sweep: the entry panel
 #   docs/graf.png       "Nástroje" → "Graf průsečíků" after the whole sweep: the plot window
+#   docs/zivy-pokus.png "Nástroje" → "Živý pokus": the live experiment's window as it opens
 #
 # The program is built first if the build folder has none: LUMERA_BUILD names the folder
 # (default build/run, the one of scripts/run.sh). Needs xvfb-run, xdotool and ImageMagick.
@@ -137,3 +138,10 @@ plot=$(timeout 30 xdotool search --sync --onlyvisible --name '^Graf' | head -n 1
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$plot")"
 shot graf.png
+
+tools_menu Down Down Down  # the fourth item, "Živý pokus"
+live=$(timeout 30 xdotool search --sync --onlyvisible --name '^Živý pokus' | head -n 1)
+[[ -n $live ]] || { echo "screenshots.sh: the live experiment did not appear" >&2; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$live")"
+shot zivy-pokus.png

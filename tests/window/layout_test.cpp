@@ -203,6 +203,7 @@ TEST(WindowMenu, TreeHasItsItemsInOrder) {
         {2, u"Graf průsečíků"_s, '-', f.aberrationPlotAction},
         {2, u"Uložit obrázek…"_s, '-', f.saveImageAction, u"Ctrl+S"_s},
         {2, u"Kopírovat obrázek"_s, '-', f.copyImageAction, u"Ctrl+Shift+C"_s},
+        {2, u"Živý pokus"_s, '-', f.findChild<QAction*>(u"liveExperimentAction"_s)},
         {2, u"Zadávání objektů"_s, 'o', f.entryPanelAction},
         {2, u"Konec"_s, '-', f.quitAction, u"Ctrl+Q"_s},
     };

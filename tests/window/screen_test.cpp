@@ -6,10 +6,12 @@
 #include "app/statusline.h"
 #include "window/windowtest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -222,6 +224,27 @@ TEST_F(WindowOnScreen, TabScrollsTheFocusedControlIntoView) {
     EXPECT_TRUE(viewport()->rect().contains(shown));
     QTest::keyClick(w->Button4, Qt::Key_Space);
     EXPECT_EQ(w->scene().circles.size(), 2u);
+}
+
+// "Živý pokus" lies in the available area too; where the screen is too small for its content,
+// the content scrolls and its last control can be scrolled into view.
+TEST_F(WindowOnScreen, LiveExperimentLiesInTheAvailableAreaAndScrolls) {
+    choose(w->findChild<QAction*>(u"liveExperimentAction"_s));
+    auto* live = w->findChild<QWidget*>(u"liveExperiment"_s);
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    QCoreApplication::processEvents();
+    const QRect frame = live->frameGeometry();
+    EXPECT_TRUE(available().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    auto* area = live->findChild<QScrollArea*>(u"liveScroll"_s);
+    auto* save = live->findChild<QPushButton*>(u"liveSaveButton"_s);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(save, nullptr);
+    area->ensureWidgetVisible(save, 0, 0);
+    QCoreApplication::processEvents();
+    const QRect shown(save->mapTo(area->viewport(), QPoint(0, 0)), save->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
 }
 
 }  // namespace

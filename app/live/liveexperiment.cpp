@@ -1,0 +1,282 @@
+#include "app/live/liveexperiment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/live/livemodel.h"
+#include "app/live/liveplot.h"
+#include "app/live/liveview.h"
+#include "app/pngfile.h"
+
+namespace lumera {
+
+namespace {
+
+// A spin box that takes a decimal point and a decimal comma alike, whatever the locale's mark.
+class DecimalSpinBox : public QDoubleSpinBox {
+  public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString& text, int& pos) const override {
+        QString local = localMark(text);
+        return QDoubleSpinBox::validate(local, pos);
+    }
+    double valueFromText(const QString& text) const override {
+        return QDoubleSpinBox::valueFromText(localMark(text));
+    }
+    void fixup(QString& text) const override {
+        text = localMark(text);
+        QDoubleSpinBox::fixup(text);
+    }
+
+  private:
+    QString localMark(QString text) const {
+        const QString mark = locale().decimalPoint();
+        for (const QChar other : {QLatin1Char('.'), QLatin1Char(',')})
+            if (QString(other) != mark) text.replace(other, mark);
+        return text;
+    }
+};
+
+// The materials' names as the list offers them, in the order of optics::kMaterials.
+const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::LiveExperiment", "vlastní n"),
+                                      "BK7", "F2",
+                                      QT_TRANSLATE_NOOP("lumera::LiveExperiment", "voda"),
+                                      QT_TRANSLATE_NOOP("lumera::LiveExperiment", "diamant")};
+
+constexpr int kIndexScale = 1000;  // slider steps per unit of index
+
+// Shows `value` in the box unless the box already holds it to its decimals: a box being typed
+// into keeps the text the user is typing.
+void showValue(QDoubleSpinBox* box, double value) {
+    if (std::fabs(box->value() - value) >= 0.5 * std::pow(10.0, -box->decimals()))
+        box->setValue(value);
+}
+void showValue(QSpinBox* box, int value) {
+    if (box->value() != value) box->setValue(value);
+}
+
+}  // namespace
+
+LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      services_(services),
+      model_(new LiveModel(this)) {
+    setObjectName(QStringLiteral("liveExperiment"));
+    setWindowTitle(tr("Živý pokus"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("liveContent"));
+    view_ = new LiveView(*model_, content);
+    plot_ = new LivePlot(content);
+
+    sourceBox_ = new QComboBox(content);
+    sourceBox_->setObjectName(QStringLiteral("liveSourceBox"));
+    sourceBox_->addItems({tr("rovnoběžný svazek"), tr("bodový zdroj")});
+    sourceBox_->setAccessibleName(tr("Zdroj světla"));
+
+    raysBox_ = new QSpinBox(content);
+    raysBox_->setObjectName(QStringLiteral("liveRaysBox"));
+    raysBox_->setRange(1, kMaxRays);
+    raysBox_->setAccessibleName(tr("Počet paprsků"));
+
+    heightBox_ = new DecimalSpinBox(content);
+    heightBox_->setObjectName(QStringLiteral("liveHeightBox"));
+    heightBox_->setRange(kMinHalfHeight / kUnitsPerMm, kMaxHalfHeight / kUnitsPerMm);
+    heightBox_->setDecimals(2);
+    heightBox_->setSingleStep(1.0);
+    heightBox_->setSuffix(tr(" mm"));
+    heightBox_->setAccessibleName(tr("Poloviční výška svazku"));
+
+    auto makeIndex = [&](const QString& name, QSlider*& slider, QDoubleSpinBox*& box) {
+        slider = new QSlider(Qt::Horizontal, content);
+        slider->setObjectName(QStringLiteral("live%1Slider").arg(name));
+        slider->setRange(int(kMinIndex * kIndexScale), int(kMaxIndex * kIndexScale));
+        slider->setPageStep(50);
+        slider->setAccessibleName(tr("Index lomu %1, posuvník").arg(name));
+        box = new DecimalSpinBox(content);
+        box->setObjectName(QStringLiteral("live%1Box").arg(name));
+        box->setRange(kMinIndex, kMaxIndex);
+        box->setDecimals(3);
+        box->setSingleStep(0.001);
+        box->setAccessibleName(tr("Index lomu %1").arg(name));
+    };
+    makeIndex(QStringLiteral("n1"), n1Slider_, n1Box_);
+    makeIndex(QStringLiteral("n2"), n2Slider_, n2Box_);
+
+    materialBox_ = new QComboBox(content);
+    materialBox_->setObjectName(QStringLiteral("liveMaterialBox"));
+    for (const char* name : kMaterialNames) materialBox_->addItem(tr(name));
+    materialBox_->setAccessibleName(tr("Materiál čočky"));
+
+    whiteLightBox_ = new QCheckBox(tr("Bílé světlo"), content);
+    whiteLightBox_->setObjectName(QStringLiteral("liveWhiteLightBox"));
+    whiteLightBox_->setAccessibleName(tr("Bílé světlo"));
+
+    selectedBox_ = new QComboBox(content);
+    selectedBox_->setObjectName(QStringLiteral("liveSelectedBox"));
+    selectedBox_->addItems({tr("čočka"), tr("okraj čočky"), tr("zdroj")});
+    selectedBox_->setAccessibleName(tr("Šipkami posouvat"));
+
+    saveButton_ = new QPushButton(tr("Uložit obrázek…"), content);
+    saveButton_->setObjectName(QStringLiteral("liveSaveButton"));
+    saveButton_->setAccessibleName(tr("Uložit obrázek…"));
+    note_ = new QLabel(content);
+    note_->setObjectName(QStringLiteral("liveNote"));
+    note_->setAccessibleName(tr("Zpráva"));
+
+    auto label = [&](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, content);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* controls = new QGridLayout;
+    controls->addWidget(label(tr("&Zdroj:"), sourceBox_), 0, 0);
+    controls->addWidget(sourceBox_, 0, 1);
+    controls->addWidget(label(tr("&Paprsků:"), raysBox_), 0, 2);
+    controls->addWidget(raysBox_, 0, 3);
+    controls->addWidget(label(tr("Poloviční &výška svazku:"), heightBox_), 0, 4);
+    controls->addWidget(heightBox_, 0, 5);
+    controls->addWidget(label(tr("Šipkami &posouvat:"), selectedBox_), 0, 6);
+    controls->addWidget(selectedBox_, 0, 7);
+    controls->addWidget(label(tr("n&1:"), n1Box_), 1, 0);
+    controls->addWidget(n1Slider_, 1, 1, 1, 2);
+    controls->addWidget(n1Box_, 1, 3);
+    controls->addWidget(label(tr("n&2:"), n2Box_), 1, 4);
+    controls->addWidget(n2Slider_, 1, 5, 1, 2);
+    controls->addWidget(n2Box_, 1, 7);
+    controls->addWidget(label(tr("&Materiál čočky:"), materialBox_), 2, 0);
+    controls->addWidget(materialBox_, 2, 1);
+    controls->addWidget(whiteLightBox_, 2, 2, 1, 2);
+    controls->addWidget(note_, 2, 4, 1, 3);
+    controls->addWidget(saveButton_, 2, 7);
+    controls->setColumnStretch(1, 1);
+    controls->setColumnStretch(5, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(view_, 3);
+    top->addWidget(plot_, 2);
+    auto* layout = new QVBoxLayout(content);
+    layout->addLayout(top, 1);
+    layout->addLayout(controls);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("liveScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    content->setMinimumSize(content->sizeHint().boundedTo(QSize(900, 560)));
+
+    setTabOrder(view_, sourceBox_);
+    showSetup();
+
+    connect(sourceBox_, &QComboBox::currentIndexChanged, model_, [this](int index) {
+        model_->setSourceKind(index == 1 ? SourceKind::Point : SourceKind::Beam);
+    });
+    connect(raysBox_, &QSpinBox::valueChanged, model_, &LiveModel::setRays);
+    connect(heightBox_, &QDoubleSpinBox::valueChanged, model_,
+            [this](double mm) { model_->setHalfHeight(mm * kUnitsPerMm); });
+    // Each index by its slider (in thousandths) or its box.
+    connect(n1Slider_, &QSlider::valueChanged, model_,
+            [this](int value) { model_->setN1(double(value) / kIndexScale); });
+    connect(n1Box_, &QDoubleSpinBox::valueChanged, model_, &LiveModel::setN1);
+    connect(n2Slider_, &QSlider::valueChanged, model_,
+            [this](int value) { model_->setN2(double(value) / kIndexScale); });
+    connect(n2Box_, &QDoubleSpinBox::valueChanged, model_, &LiveModel::setN2);
+    connect(materialBox_, &QComboBox::currentIndexChanged, model_,
+            [this](int index) { model_->setMaterial(optics::kMaterials[std::size_t(index)]); });
+    connect(whiteLightBox_, &QCheckBox::toggled, model_, &LiveModel::setWhiteLight);
+    connect(selectedBox_, &QComboBox::currentIndexChanged, model_,
+            [this](int index) { model_->select(LiveItem(index)); });
+    connect(model_, &LiveModel::selectionChanged, this, &LiveExperiment::showSetup);
+    connect(model_, &LiveModel::changed, this, &LiveExperiment::showSetup);
+    connect(saveButton_, &QPushButton::clicked, this,
+            guarded(services_.errorBox, [this] { saveView(); }));
+}
+
+// Every control shows the model's value (the signals held back: showing a value sets nothing),
+// and the plot follows the trace. A catalogue material shows its n_d in n2, whose own value
+// waits for the return to "vlastní n".
+void LiveExperiment::showSetup() {
+    const LiveSetup& setup = model_->setup();
+    const bool custom = setup.material == optics::Material::Custom;
+    const double n2 = custom ? setup.n2 : optics::refractiveIndex(setup.material, optics::kLineD);
+    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_),     QSignalBlocker(raysBox_),
+                                     QSignalBlocker(heightBox_),     QSignalBlocker(n1Slider_),
+                                     QSignalBlocker(n1Box_),         QSignalBlocker(n2Slider_),
+                                     QSignalBlocker(n2Box_),         QSignalBlocker(materialBox_),
+                                     QSignalBlocker(whiteLightBox_), QSignalBlocker(selectedBox_)};
+    sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
+    showValue(raysBox_, setup.rays);
+    showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
+    heightBox_->setEnabled(setup.source == SourceKind::Beam);
+    showValue(n1Box_, setup.n1);
+    n1Slider_->setValue(int(std::lround(setup.n1 * kIndexScale)));
+    showValue(n2Box_, n2);
+    n2Slider_->setValue(int(std::lround(n2 * kIndexScale)));
+    n2Box_->setEnabled(custom);
+    n2Slider_->setEnabled(custom);
+    materialBox_->setCurrentIndex(
+        int(std::find(optics::kMaterials.begin(), optics::kMaterials.end(), setup.material) -
+            optics::kMaterials.begin()));
+    whiteLightBox_->setChecked(setup.whiteLight);
+    selectedBox_->setCurrentIndex(int(model_->selected()));
+    plot_->present(model_->trace(), setup.whiteLight);
+}
+
+void LiveExperiment::saveView() {
+    const QImage picture = view_->grab().toImage();
+    const std::optional<QString> chosen = services_.saveFileBox(
+        tr("Uložit obrázek"), QDir(pictureFolder()).filePath(QStringLiteral("zivy-pokus.png")),
+        tr("Obrázky PNG (*.png)"));
+    if (!chosen) return;
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    const Outcome written = writePng(picture, *chosen);
+    if (written)
+        note_->setText(tr("Obrázek uložen: %1").arg(shown));
+    else
+        note_->setText(tr("Soubor %1 nelze uložit: %2.").arg(shown, written.reason()));
+}
+
+void LiveExperiment::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    fitScreen();
+}
+
+// As large as the content asks where the screen allows, otherwise the screen's available area,
+// the content scrolling; centred on the screen.
+void LiveExperiment::fitScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect available = s->availableGeometry();
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize room = available.size() - frameExtra;
+    resize(sizeHint().expandedTo(QSize(1180, 640)).boundedTo(room));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
+}
+
+}  // namespace lumera

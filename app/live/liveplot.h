@@ -1,0 +1,39 @@
+#pragma once
+// The live experiment's aberration plot, beside its view (Qt Charts, as "Graf průsečíků"):
+// where each ray crosses the axis against its height, both in millimetres, one curve per
+// wavelength in the ray's colour, and each wavelength's paraxial focus as a dashed line.
+// Each present() replaces every series' points at once; a curve of more than 201 rays shows
+// 201 of them, evenly spread.
+
+#include <QWidget>
+#include <array>
+
+#include "app/live/livetrace.h"
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace lumera {
+
+class LivePlot : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LivePlot(QWidget* parent);
+
+    void present(const LiveTrace& trace, bool whiteLight);
+
+    QSize sizeHint() const override;
+
+  private:
+    QChart* chart_;
+    QChartView* view_;
+    std::array<QLineSeries*, 3> curves_;
+    std::array<QLineSeries*, 3> foci_;
+    QValueAxis* heightAxis_;
+    QValueAxis* crossingAxis_;
+    int shownCurves_ = 0;  // the curves the legend was last laid out for
+};
+
+}  // namespace lumera

@@ -1,0 +1,128 @@
+#include "app/live/livetrace.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "optics/paraxial.h"
+
+namespace lumera {
+
+namespace {
+
+using optics::Vec2;
+
+// Crossings farther than this from the centre belong to lines all but parallel to the axis:
+// they stay out of the curve.
+constexpr double kFarCrossing = 1e5;
+
+// A ray whose line passes the centre closer than this many radii runs along the axis.
+constexpr double kAlongTheAxis = 1e-9;
+
+double cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+std::optional<double> LiveTrace::chromaticAberration() const {
+    if (colours.size() < 3 || !colours.front().paraxialFocus || !colours.back().paraxialFocus)
+        return std::nullopt;
+    return *colours.front().paraxialFocus - *colours.back().paraxialFocus;
+}
+
+int LiveTrace::rayCount() const {
+    int n = 0;
+    for (const ColourTrace& c : colours) n += int(c.rays.size());
+    return n;
+}
+
+std::vector<double> wavelengths(const LiveSetup& setup) {
+    if (setup.whiteLight) return {optics::kLineC, optics::kLineD, optics::kLineF};
+    return {optics::kLineD};
+}
+
+std::vector<SourceRay> sourceRays(const LiveSetup& setup) {
+    std::vector<SourceRay> out;
+    const int n = setup.rays;
+    out.reserve(std::size_t(n));
+    const Vec2 centre{setup.lensX, 0.0};
+    if (setup.source == SourceKind::Beam) {
+        const double x = std::min(-kWorldHalfWidth, setup.lensX - setup.radius - 1.0);
+        for (int i = 0; i < n; ++i) {
+            const double y = n == 1 ? 0.0 : setup.halfHeight - 2.0 * setup.halfHeight * i / (n - 1);
+            out.push_back({{x, y}, {1.0, 0.0}});
+        }
+        return out;
+    }
+    const Vec2 s = setup.pointSource;
+    const Vec2 towards{centre.x - s.x, centre.y - s.y};
+    const double distance = std::hypot(towards.x, towards.y);
+    if (distance < setup.radius) {
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            out.push_back({s, {std::cos(a), std::sin(a)}});
+        }
+        return out;
+    }
+    const double middle = std::atan2(towards.y, towards.x);
+    const double half = std::asin(setup.radius / distance);
+    for (int i = 0; i < n; ++i) {
+        const double a = n == 1 ? middle : middle + half - 2.0 * half * i / (n - 1);
+        out.push_back({s, {std::cos(a), std::sin(a)}});
+    }
+    return out;
+}
+
+LiveTrace traceExperiment(const LiveSetup& setup) {
+    LiveTrace trace;
+    trace.centre = {setup.lensX, 0.0};
+    const optics::CircleShape lens{setup.lensX, 0.0, setup.radius};
+    std::optional<double> sourceDistance;
+    if (setup.source == SourceKind::Point) {
+        const Vec2 towards{trace.centre.x - setup.pointSource.x,
+                           trace.centre.y - setup.pointSource.y};
+        const double distance = std::hypot(towards.x, towards.y);
+        trace.sourceInLens = distance < setup.radius;
+        if (distance > 0.0) trace.axis = {towards.x / distance, towards.y / distance};
+        sourceDistance = distance;
+    }
+    const std::vector<SourceRay> rays = sourceRays(setup);
+    for (double nm : wavelengths(setup)) {
+        ColourTrace colour;
+        colour.wavelengthNm = nm;
+        colour.nInside = optics::refractiveIndex(setup.material, nm, setup.n2);
+        colour.paraxialFocus =
+            sourceDistance
+                ? optics::ballImageDistance(setup.n1, colour.nInside, setup.radius, *sourceDistance)
+                : optics::ballFocalLength(setup.n1, colour.nInside, setup.radius);
+        colour.rays.reserve(rays.size());
+        colour.curve.reserve(rays.size());
+        double marginal = -1.0;
+        for (const SourceRay& r : rays) {
+            const optics::TracedRay ray =
+                optics::traceThroughCircle(r.start, r.direction, lens, setup.n1, colour.nInside);
+            colour.rays.push_back(ray);
+            if (ray.fate != optics::RayFate::Passed || trace.sourceInLens) continue;
+            const std::optional<double> t =
+                optics::axisCrossing(ray.last(), *ray.onward, trace.centre, trace.axis);
+            if (!t || std::fabs(*t) > kFarCrossing) continue;
+            // The signed distance of the incoming line from the centre: + above the axis.
+            const double length = std::hypot(r.direction.x, r.direction.y);
+            const double height = cross({r.direction.x / length, r.direction.y / length},
+                                        {r.start.x - trace.centre.x, r.start.y - trace.centre.y});
+            // The ray along the axis (through the centre) has no crossing of its own: its
+            // line is the axis, and rounding alone decides where it seems to cross.
+            if (std::fabs(height) < kAlongTheAxis * setup.radius) continue;
+            colour.curve.emplace_back(height / kUnitsPerMm, *t / kUnitsPerMm);
+            if (std::fabs(height) > marginal) {
+                marginal = std::fabs(height);
+                colour.marginalCrossing = *t;
+                colour.marginalHeight = height;
+            }
+        }
+        trace.colours.push_back(std::move(colour));
+    }
+    return trace;
+}
+
+}  // namespace lumera

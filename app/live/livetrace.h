@@ -1,0 +1,93 @@
+#pragma once
+// The live experiment's state and what follows from it: a ball lens on the optical axis, lit by
+// a parallel beam or a point source, every ray traced through it (optics/singleray.h) in one
+// colour or in the three of white light, with the paraxial focus, the marginal ray's crossing
+// and the crossing of every ray against its height. World units are the canvas's: x to the
+// right, y up, 4 units to the millimetre; the axis is y = 0.
+
+#include <QPointF>
+#include <optional>
+#include <vector>
+
+#include "demos/sweep.h"  // kUnitsPerMm, as the readout counts
+#include "optics/dispersion.h"
+#include "optics/singleray.h"
+
+namespace lumera {
+
+// The world the view shows: x in [-kWorldHalfWidth, kWorldHalfWidth], y likewise.
+inline constexpr double kWorldHalfWidth = 600.0;
+inline constexpr double kWorldHalfHeight = 300.0;
+
+// The ranges the experiment keeps its values in, in world units where they are lengths.
+inline constexpr double kMinRadius = 10.0;
+inline constexpr double kMaxRadius = 280.0;
+inline constexpr double kMaxLensX = 500.0;
+inline constexpr double kMinIndex = 1.0;
+inline constexpr double kMaxIndex = 2.5;
+inline constexpr int kMaxRays = 1000;
+inline constexpr double kMinHalfHeight = 1.0;
+inline constexpr double kMaxHalfHeight = 300.0;
+
+enum class SourceKind { Beam, Point };
+
+struct LiveSetup {
+    double lensX = 0.0;  // the centre, on the axis
+    double radius = 100.0;
+    SourceKind source = SourceKind::Beam;
+    optics::Vec2 pointSource{-450.0, 0.0};
+    double halfHeight = 80.0;  // of the beam
+    int rays = 81;
+    double n1 = 1.0;  // around the lens, the same at every wavelength
+    double n2 = 1.5;  // in the lens where the material is Custom: a glass ball
+    optics::Material material = optics::Material::Custom;
+    bool whiteLight = false;  // C, d and F; otherwise d alone
+};
+
+// One wavelength's rays and marks. Distances along the axis are from the lens centre, in
+// world units, positive in the direction of the light (`LiveTrace::axis`).
+struct ColourTrace {
+    double wavelengthNm = optics::kLineD;
+    double nInside = 1.0;
+    std::vector<optics::TracedRay> rays;  // in the order of the source's rays
+    // Where rays ever nearer the axis cross it (real where positive, virtual where negative);
+    // none where the lens does not focus (n2 = n1, a point source in the lens or at the focus).
+    std::optional<double> paraxialFocus;
+    // The crossing of the passing ray farthest from the axis, and its height.
+    std::optional<double> marginalCrossing;
+    double marginalHeight = 0.0;
+    // (height, crossing) in millimetres for every passing ray whose line crosses the axis, in
+    // the order of the rays.
+    std::vector<QPointF> curve;
+};
+
+struct LiveTrace {
+    // The axis of the crossings: through the lens centre, along the beam, or from the point
+    // source through the centre (a ray through the centre of a ball goes straight on, so the
+    // picture is symmetric about this line).
+    optics::Vec2 centre;
+    optics::Vec2 axis{1.0, 0.0};
+    bool sourceInLens = false;
+    std::vector<ColourTrace> colours;  // C, d, F in white light; d alone otherwise
+
+    // f(C) - f(F) in world units, in white light where both foci exist.
+    std::optional<double> chromaticAberration() const;
+    // The total number of rays traced.
+    int rayCount() const;
+};
+
+// The wavelengths traced, in nanometres.
+std::vector<double> wavelengths(const LiveSetup& setup);
+
+// The rays of the source: starts and directions. The beam's rays start at the world's left
+// edge (or left of the lens, if it reaches that far), evenly from +halfHeight down to
+// -halfHeight (one ray: on the axis). A point source outside the lens sends its rays evenly in
+// angle over the cone that the lens fills, its edges grazing it; inside the lens, all round.
+struct SourceRay {
+    optics::Vec2 start, direction;
+};
+std::vector<SourceRay> sourceRays(const LiveSetup& setup);
+
+LiveTrace traceExperiment(const LiveSetup& setup);
+
+}  // namespace lumera

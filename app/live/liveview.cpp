@@ -1,0 +1,394 @@
+#include "app/live/liveview.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace lumera {
+
+namespace {
+
+using optics::Vec2;
+
+constexpr double kRimPickPixels = 6.0;
+constexpr double kSourcePickPixels = 9.0;
+
+// The colour of a ray of the wavelength: red for C, yellow for d, blue for F; warm white for
+// the one colour.
+QColor rayColour(double nm, bool whiteLight) {
+    if (!whiteLight) return QColor(255, 236, 140);
+    if (nm > 600) return QColor(255, 70, 60);
+    if (nm > 540) return QColor(250, 220, 60);
+    return QColor(80, 150, 255);
+}
+
+// Where the half line from p along d leaves the rectangle |x| <= hx, |y| <= hy (p inside it or
+// not); none if it never reaches beyond p within it.
+std::optional<Vec2> farEnd(Vec2 p, Vec2 d, double hx, double hy) {
+    double t = std::numeric_limits<double>::infinity();
+    if (d.x > 0) t = std::min(t, (hx - p.x) / d.x);
+    if (d.x < 0) t = std::min(t, (-hx - p.x) / d.x);
+    if (d.y > 0) t = std::min(t, (hy - p.y) / d.y);
+    if (d.y < 0) t = std::min(t, (-hy - p.y) / d.y);
+    if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
+    return Vec2{p.x + t * d.x, p.y + t * d.y};
+}
+
+QString mm(const QLocale& locale, double units) {
+    return locale.toString(units / kUnitsPerMm, 'f', 2);
+}
+
+}  // namespace
+
+LiveView::LiveView(LiveModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), readout_(new QLabel(this)) {
+    setObjectName(QStringLiteral("liveView"));
+    setAccessibleName(tr("Pohled pokusu"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    readout_->setObjectName(QStringLiteral("liveReadout"));
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->setTextFormat(Qt::PlainText);
+    readout_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 170); padding: 4px; }"));
+    readout_->move(6, 6);
+
+    connect(&model_, &LiveModel::changed, this, [this] {
+        describe();
+        update();
+    });
+    connect(&model_, &LiveModel::selectionChanged, this, [this] { update(); });
+    describe();
+}
+
+QSize LiveView::sizeHint() const {
+    return {720, 400};
+}
+QSize LiveView::minimumSizeHint() const {
+    return {360, 200};
+}
+
+double LiveView::scale() const {
+    return std::min(width() / (2 * kWorldHalfWidth), height() / (2 * kWorldHalfHeight));
+}
+
+QPointF LiveView::toView(Vec2 world) const {
+    const double s = scale();
+    return {width() / 2.0 + world.x * s, height() / 2.0 - world.y * s};
+}
+
+Vec2 LiveView::toWorld(QPointF view) const {
+    const double s = scale();
+    return {(view.x() - width() / 2.0) / s, (height() / 2.0 - view.y()) / s};
+}
+
+std::optional<LiveItem> LiveView::itemAt(QPointF view) const {
+    const LiveSetup& setup = model_.setup();
+    if (setup.source == SourceKind::Point) {
+        const QPointF d = view - toView(setup.pointSource);
+        if (std::hypot(d.x(), d.y()) <= kSourcePickPixels) return LiveItem::Source;
+    }
+    const QPointF d = view - toView({setup.lensX, 0.0});
+    const double fromCentre = std::hypot(d.x(), d.y());
+    const double rim = setup.radius * scale();
+    if (std::fabs(fromCentre - rim) <= kRimPickPixels) return LiveItem::Rim;
+    if (fromCentre < rim) return LiveItem::Lens;
+    return std::nullopt;
+}
+
+void LiveView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    dragging_ = itemAt(event->position());
+    if (!dragging_) return;
+    model_.select(*dragging_);
+    pressedAt_ = event->position();
+    lensXAtPress_ = model_.setup().lensX;
+}
+
+void LiveView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        const std::optional<LiveItem> under = itemAt(event->position());
+        if (!under)
+            unsetCursor();
+        else
+            setCursor(*under == LiveItem::Rim    ? Qt::SizeHorCursor
+                      : *under == LiveItem::Lens ? Qt::SplitHCursor
+                                                 : Qt::SizeAllCursor);
+        return;
+    }
+    const Vec2 at = toWorld(event->position());
+    switch (*dragging_) {
+        case LiveItem::Lens:
+            model_.setLensX(lensXAtPress_ + (event->position().x() - pressedAt_.x()) / scale());
+            break;
+        case LiveItem::Rim:
+            model_.setRadius(std::hypot(at.x - model_.setup().lensX, at.y));
+            break;
+        case LiveItem::Source:
+            model_.setPointSource(at);
+            break;
+    }
+}
+
+void LiveView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragging_) {
+        mouseMoveEvent(event);
+        dragging_.reset();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void LiveView::keyPressEvent(QKeyEvent* event) {
+    const LiveSetup& setup = model_.setup();
+    const double step = kUnitsPerMm * (event->modifiers() & Qt::ShiftModifier ? 10.0 : 1.0);
+    double dx = 0, dy = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            dx = -step;
+            break;
+        case Qt::Key_Right:
+            dx = step;
+            break;
+        case Qt::Key_Up:
+            dy = step;
+            break;
+        case Qt::Key_Down:
+            dy = -step;
+            break;
+        case Qt::Key_Space: {
+            const LiveItem next =
+                model_.selected() == LiveItem::Lens ? LiveItem::Rim
+                : model_.selected() == LiveItem::Rim && setup.source == SourceKind::Point
+                    ? LiveItem::Source
+                    : LiveItem::Lens;
+            model_.select(next);
+            return;
+        }
+        default:
+            return QWidget::keyPressEvent(event);
+    }
+    switch (model_.selected()) {
+        case LiveItem::Lens:
+            model_.setLensX(setup.lensX + dx);
+            break;
+        case LiveItem::Rim:
+            model_.setRadius(setup.radius + dx + dy);
+            break;
+        case LiveItem::Source:
+            model_.setPointSource({setup.pointSource.x + dx, setup.pointSource.y + dy});
+            break;
+    }
+}
+
+void LiveView::paintEvent(QPaintEvent*) {
+    const LiveSetup& setup = model_.setup();
+    const LiveTrace& trace = model_.trace();
+    const double s = scale();
+    const double hx = width() / 2.0 / s, hy = height() / 2.0 / s;
+    const QLocale locale;
+
+    // The rays: their light summed at the device's resolution, the denser the fainter each.
+    const qreal dpr = devicePixelRatioF();
+    const float weight = std::clamp(120.0f / float(std::max(1, setup.rays)), 0.15f, 1.0f);
+    std::vector<std::vector<QLineF>> segments(trace.colours.size());
+    std::vector<QColor> tints;
+    auto device = [&](Vec2 world) { return toView(world) * dpr; };
+    for (std::size_t i = 0; i < trace.colours.size(); ++i) {
+        const ColourTrace& colour = trace.colours[i];
+        tints.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
+        segments[i].reserve(colour.rays.size() * 3);
+        for (const optics::TracedRay& ray : colour.rays) {
+            for (int k = 1; k < ray.count; ++k)
+                segments[i].emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
+            if (ray.onward)
+                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
+                    segments[i].emplace_back(device(ray.last()), device(*end));
+        }
+    }
+    QImage rays =
+        light_.render(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
+                      segments, weight, tints);
+    rays.setDevicePixelRatio(dpr);
+
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), rays);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The axis, with a tick every 10 mm from the lens centre, its light added to the rays'.
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.setPen(QPen(QColor(90, 90, 90), 0));
+    p.drawLine(QPointF(0, toView({0, 0}).y()), QPointF(width(), toView({0, 0}).y()));
+    const double tick = 10 * kUnitsPerMm;
+    for (double x = setup.lensX - std::floor((setup.lensX + hx) / tick) * tick; x <= hx;
+         x += tick) {
+        const QPointF at = toView({x, 0});
+        p.drawLine(at - QPointF(0, 3), at + QPointF(0, 3));
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // The lens.
+    const QPointF centre = toView({setup.lensX, 0});
+    const double rim = setup.radius * s;
+    p.setBrush(QColor(90, 170, 255, 45));
+    p.setPen(QPen(QColor(120, 190, 255), model_.selected() == LiveItem::Rim ? 2.5 : 1.2));
+    p.drawEllipse(centre, rim, rim);
+    p.setBrush(Qt::NoBrush);
+    if (model_.selected() == LiveItem::Lens) {
+        p.setPen(QPen(QColor(120, 190, 255), 1, Qt::DashLine));
+        p.drawLine(centre - QPointF(rim, 0), centre + QPointF(rim, 0));
+        p.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
+    }
+
+    // The marks, each on a dark halo: each colour's paraxial focus, a stroke across the axis
+    // (dashed where the focus is virtual) labelled F' at the middle colour's; the marginal
+    // ray's crossing, a white diamond labelled M.
+    const QPointF across(-trace.axis.y * 14, -trace.axis.x * 14);
+    const QPen halo(QColor(0, 0, 0, 200), 4.5, Qt::SolidLine, Qt::RoundCap);
+    auto label = [&](QPointF anchor, const QString& text) {
+        const QRectF box(anchor - QPointF(9, 8), QSizeF(18, 16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 170));
+        p.drawRoundedRect(box, 3, 3);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
+    auto onAxis = [&](double t) {
+        return toView({trace.centre.x + t * trace.axis.x, trace.centre.y + t * trace.axis.y});
+    };
+    for (const ColourTrace& colour : trace.colours) {
+        if (!colour.paraxialFocus) continue;
+        const QPointF at = onAxis(*colour.paraxialFocus);
+        p.setPen(halo);
+        p.drawLine(at - across, at + across);
+        p.setPen(QPen(rayColour(colour.wavelengthNm, setup.whiteLight), 2,
+                      *colour.paraxialFocus < 0 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(at - across, at + across);
+        if (&colour == &middle) label(at + across * 1.75, tr("F′"));
+    }
+    if (middle.marginalCrossing) {
+        const QPointF at = onAxis(*middle.marginalCrossing);
+        const QPointF poly[] = {at + QPointF(0, -6), at + QPointF(6, 0), at + QPointF(0, 6),
+                                at + QPointF(-6, 0)};
+        p.setPen(halo);
+        p.drawPolygon(poly, 4);
+        p.setPen(QPen(Qt::white, 1.6));
+        p.drawPolygon(poly, 4);
+        label(at - across * 1.75, tr("M"));
+    }
+
+    // The point source.
+    if (setup.source == SourceKind::Point) {
+        const QPointF at = toView(setup.pointSource);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 250, 220));
+        p.drawEllipse(at, 4, 4);
+        p.setBrush(Qt::NoBrush);
+        if (model_.selected() == LiveItem::Source) {
+            p.setPen(QPen(QColor(255, 250, 220), 1, Qt::DashLine));
+            p.drawEllipse(at, 8, 8);
+        }
+    }
+
+    // The scale bar at the bottom left: the first of 5, 10, 25, 50 mm at least 50 px long.
+    double barMm = 50;
+    for (double candidate : {5.0, 10.0, 25.0, 50.0})
+        if (candidate * kUnitsPerMm * s >= 50) {
+            barMm = candidate;
+            break;
+        }
+    const double barLength = barMm * kUnitsPerMm * s;
+    const QPointF barStart(12, height() - 14);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.drawLine(barStart, barStart + QPointF(barLength, 0));
+    p.drawLine(barStart - QPointF(0, 4), barStart + QPointF(0, 4));
+    p.drawLine(barStart + QPointF(barLength, -4), barStart + QPointF(barLength, 4));
+    p.drawText(QRectF(barStart.x(), barStart.y() - 20, barLength + 80, 16),
+               Qt::AlignLeft | Qt::AlignBottom, tr("%1 mm").arg(locale.toString(barMm, 'f', 0)));
+
+    // The keyboard's focus: a dotted frame round the view.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void LiveView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void LiveView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void LiveView::describe() {
+    const LiveSetup& setup = model_.setup();
+    const LiveTrace& trace = model_.trace();
+    const QLocale locale;
+    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
+    const bool beam = setup.source == SourceKind::Beam;
+
+    QStringList lines;
+    const QString focusName = beam ? tr("Paraxiální ohnisko") : tr("Paraxiální obraz zdroje");
+    if (middle.paraxialFocus) {
+        const double f = *middle.paraxialFocus;
+        lines << (f > 0 ? tr("%1: %2 mm od středu čočky (skutečné)")
+                        : tr("%1: %2 mm od středu čočky (zdánlivé)"))
+                     .arg(focusName, mm(locale, f));
+    } else {
+        lines << tr("%1: žádné").arg(focusName);
+    }
+    if (middle.marginalCrossing)
+        lines << tr("Okrajový paprsek protíná osu: %1 mm od středu")
+                     .arg(mm(locale, *middle.marginalCrossing));
+    else
+        lines << tr("Okrajový paprsek: osu neprotíná");
+    if (middle.marginalCrossing && middle.paraxialFocus)
+        lines << tr("Podélná sférická vada: %1 mm")
+                     .arg(mm(locale, *middle.marginalCrossing - *middle.paraxialFocus));
+    if (setup.whiteLight) {
+        QStringList foci;
+        const char* names[] = {"C", "d", "F"};
+        for (std::size_t i = 0; i < trace.colours.size() && i < 3; ++i) {
+            const ColourTrace& c = trace.colours[i];
+            foci << QStringLiteral("%1 %2").arg(
+                QLatin1String(names[i]),
+                c.paraxialFocus ? mm(locale, *c.paraxialFocus) : QStringLiteral("–"));
+        }
+        lines << tr("Ohniska [mm]: %1").arg(foci.join(QStringLiteral(", ")));
+        if (const std::optional<double> chromatic = trace.chromaticAberration())
+            lines << tr("Podélná barevná vada f(C) − f(F): %1 mm").arg(mm(locale, *chromatic));
+    }
+    readout_->setText(lines.join(QLatin1Char('\n')));
+    readout_->adjustSize();
+
+    const QString source =
+        beam ? tr("rovnoběžný svazek %n paprsků o poloviční výšce %1 mm", nullptr, setup.rays)
+                   .arg(mm(locale, setup.halfHeight))
+             : tr("bodový zdroj v bodě [%1; %2] mm", nullptr)
+                   .arg(mm(locale, setup.pointSource.x), mm(locale, setup.pointSource.y));
+    const QString focus =
+        middle.paraxialFocus
+            ? tr("paraxiální ohnisko %1 mm od středu čočky").arg(mm(locale, *middle.paraxialFocus))
+            : tr("bez paraxiálního ohniska");
+    setAccessibleDescription(
+        tr("Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, "
+           "%3, %4.")
+            .arg(mm(locale, setup.radius), mm(locale, setup.lensX), source, focus));
+}
+
+}  // namespace lumera

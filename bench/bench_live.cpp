@@ -1,0 +1,188 @@
+// "Živý pokus" as the user drags in it: one step of a drag of the lens's rim with real mouse
+// events on the live window's view, with the repaint of the view and the update and repaint of
+// the plot that it causes, for 81 rays in one colour and for 1000 rays in the three colours of
+// white light; and the parts of a step: the tracing (per traced ray), the view's paint (per
+// drawn ray) and the plot's update.
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTest>
+#include <chrono>
+#include <stdexcept>
+
+#include "app/live/livemodel.h"
+#include "app/live/liveplot.h"
+#include "app/live/liveview.h"
+#include "bench/benchsupport.h"
+
+namespace lumera::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+constexpr int kSteps = 60;  // drag steps timed per iteration
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+template <typename T>
+T* part(QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found) throw std::runtime_error(std::string("no ") + name);
+    return found;
+}
+
+// The main window with the live window opened from its menu, set to `rays` rays, white light
+// through F2 where `white`.
+struct LiveStage {
+    std::unique_ptr<MainWindow> window = makeWindow();
+    QWidget* live;
+    LiveView* view;
+    LiveModel* model;
+
+    LiveStage(int rays, bool white) {
+        action(*window, "liveExperimentAction")->trigger();
+        live = window->findChild<QWidget*>(QStringLiteral("liveExperiment"));
+        if (!live) throw std::runtime_error("the live window did not open");
+        view = part<LiveView>(live, "liveView");
+        model = part<LiveModel>(live, "liveModel");
+        part<QSpinBox>(live, "liveRaysBox")->setValue(rays);
+        if (white) {
+            part<QComboBox>(live, "liveMaterialBox")->setCurrentIndex(2);
+            part<QCheckBox>(live, "liveWhiteLightBox")->setChecked(true);
+        }
+        settle();
+    }
+};
+
+// One drag of the rim: pressed on its top, moved up and down by a pixel a step; each step
+// (the move and the events it posts: the view's and the plot's paints) timed as one unit.
+void dragSteps(benchmark::State& state, int rays, bool white) {
+    LiveStage stage(rays, white);
+    // The chart view is a graphics view: it paints on its viewport.
+    QWidget* chart = part<QAbstractScrollArea>(stage.live, "liveChart")->viewport();
+    std::vector<double> steps;
+    int minPaints = 1 << 30, maxPaints = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const QPointF centre = stage.view->toView({stage.model->setup().lensX, 0});
+        const QPoint top =
+            (centre - QPointF(0, stage.model->setup().radius * stage.view->scale())).toPoint();
+        QTest::mousePress(stage.view, Qt::LeftButton, {}, top);
+        settle();
+        for (int i = 1; i <= kSteps; ++i) {
+            PaintCounter viewPaints, chartPaints;
+            stage.view->installEventFilter(&viewPaints);
+            chart->installEventFilter(&chartPaints);
+            const QPoint to = top - QPoint(0, (i % 20) < 10 ? i % 10 : 10 - i % 10);
+            const auto start = Clock::now();
+            QTest::mouseMove(stage.view, to);
+            settle();
+            const double t = since(start);
+            stage.view->removeEventFilter(&viewPaints);
+            chart->removeEventFilter(&chartPaints);
+            steps.push_back(t);
+            total += t;
+            minPaints = std::min(minPaints, std::min(viewPaints.paints, chartPaints.paints));
+            maxPaints = std::max(maxPaints, viewPaints.paints);
+        }
+        QTest::mouseRelease(stage.view, Qt::LeftButton, {}, top);
+        settle();
+    }
+    state.SetIterationTime(total / double(state.iterations()));
+    state.counters["step_ms"] = median(steps) * 1e3;
+    state.counters["rays_traced"] = stage.model->trace().rayCount();
+    state.counters["min_paints"] = minPaints;
+    state.counters["max_view_paints"] = maxPaints;
+    if (minPaints < 1) state.SkipWithError("a drag step was not followed by both paints");
+}
+
+void BM_LiveDrag81(benchmark::State& state) {
+    dragSteps(state, 81, false);
+}
+void BM_LiveDrag1000White(benchmark::State& state) {
+    dragSteps(state, 1000, true);
+}
+
+// The parts of a step, with 81 rays in one colour (argument 0) or 1000 in three (1): the
+// tracing, the view's paint (forced with repaint(), at once), the plot's update with the trace
+// (present()) and its paint.
+void BM_LiveParts(benchmark::State& state) {
+    const bool large = state.range(0) == 1;
+    LiveStage stage(large ? 1000 : 81, large);
+    auto* plot = part<LivePlot>(stage.live, "livePlot");
+    QWidget* chart = part<QAbstractScrollArea>(stage.live, "liveChart")->viewport();
+    std::vector<double> trace, paint, present, chartPaint;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const LiveTrace t = traceExperiment(stage.model->setup());
+        trace.push_back(since(start));
+        benchmark::DoNotOptimize(t.colours.data());
+        start = Clock::now();
+        stage.view->repaint();
+        paint.push_back(since(start));
+        start = Clock::now();
+        plot->present(t, large);
+        present.push_back(since(start));
+        start = Clock::now();
+        chart->repaint();
+        chartPaint.push_back(since(start));
+        settle();
+    }
+    const double rays = stage.model->trace().rayCount();
+    state.counters["trace_ns_per_ray"] = median(trace) / rays * 1e9;
+    state.counters["paint_ms"] = median(paint) * 1e3;
+    state.counters["paint_ns_per_ray"] = median(paint) / rays * 1e9;
+    state.counters["present_ms"] = median(present) * 1e3;
+    state.counters["plot_paint_ms"] = median(chartPaint) * 1e3;
+    state.counters["rays"] = rays;
+}
+
+BENCHMARK(BM_LiveDrag81)->UseManualTime()->Iterations(3)->Apply([](auto* b) { repeated(b); });
+BENCHMARK(BM_LiveDrag1000White)->UseManualTime()->Iterations(3)->Apply([](auto* b) {
+    repeated(b);
+});
+BENCHMARK(BM_LiveParts)->Arg(0)->Arg(1)->Iterations(50)->Apply([](auto* b) { repeated(b); });
+
+void summarize(const Results& r) {
+    const double small = r.counter("BM_LiveDrag81", "step_ms");
+    target("live drag step, 81 rays, one colour", small, "ms", "<=", kFrameBudget * 1e3,
+           format("median of %d steps x %d runs, view and plot repainted", kSteps, kRepetitions));
+    const double large = r.counter("BM_LiveDrag1000White", "step_ms");
+    target(
+        "live drag step, 1000 rays, three colours", large, "ms", "<=", 16.7,
+        format("median of %d steps x %d runs, 3000 rays traced and drawn", kSteps, kRepetitions));
+    for (const char* run : {"BM_LiveParts/0", "BM_LiveParts/1"}) {
+        const bool large = std::string(run).back() == '1';
+        const std::string what = large ? "1000 rays, three colours" : "81 rays, one colour";
+        info("live tracing per traced ray, " + what,
+             format("%.0f ns", r.counter(run, "trace_ns_per_ray")));
+        info("live view paint per drawn ray, " + what,
+             format("%.0f ns (the whole paint %.2f ms)", r.counter(run, "paint_ns_per_ray"),
+                    r.counter(run, "paint_ms")));
+        info("live plot update and paint, " + what,
+             format("%.2f ms + %.2f ms", r.counter(run, "present_ms"),
+                    r.counter(run, "plot_paint_ms")));
+    }
+}
+
+}  // namespace
+}  // namespace lumera::bench
+
+int main(int argc, char** argv) {
+    return lumera::bench::runBenchmarks(argc, argv, lumera::bench::summarize);
+}

@@ -1,0 +1,113 @@
+#include "optics/singleray.h"
+
+#include <cmath>
+
+#include "optics/arithmetic.h"
+#include "optics/refraction.h"
+
+namespace lumera::optics {
+
+namespace {
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+Vec2 negated(Vec2 v) {
+    return {-v.x, -v.y};
+}
+
+// A rotation about the origin taking the unit vector (c, s) to +x, and back.
+struct Frame {
+    double c, s;
+    Vec2 in(Vec2 p) const { return {c * p.x + s * p.y, -s * p.x + c * p.y}; }
+    Vec2 out(Vec2 p) const { return {c * p.x - s * p.y, s * p.x + c * p.y}; }
+};
+
+// The refracted direction of the step, in the sense that goes on to the side of the boundary
+// away from `normal` (the normal points into the medium the ray comes from).
+Vec2 crossing(Vec2 refracted, Vec2 normal) {
+    return dot(refracted, normal) > 0.0 ? negated(refracted) : refracted;
+}
+
+}  // namespace
+
+TracedRay traceThroughCircle(Vec2 start, Vec2 direction, CircleShape circle, double nOutside,
+                             double nInside) {
+    const double length = vectorLength(direction);
+    const Frame frame{checked::divide(direction.x, length), checked::divide(direction.y, length)};
+    const Vec2 p = frame.in(start);
+    const Vec2 centre = frame.in({circle.m, circle.n});
+    const CircleShape c{centre.x, centre.y, circle.r};
+    const Vec2 along{1.0, 0.0};
+
+    TracedRay ray;
+    ray.points[ray.count++] = start;
+    ray.onward = direction;
+    auto reach = [&](Vec2 q) { ray.points[ray.count++] = frame.out(q); };
+
+    const std::optional<Crossings> hits = intersectLineCircle(c, p, along);
+    if (!hits || !hits->first) return ray;
+    if (!hits->second) {
+        if (hits->first->x > p.x) {
+            reach(*hits->first);
+            ray.fate = RayFate::Grazed;
+        }
+        return ray;
+    }
+    const Vec2 near = *hits->first, far = *hits->second;
+    if (!(far.x > p.x)) return ray;
+
+    try {
+        Vec2 inner = along;
+        Vec2 exitPoint = far;
+        double exitSlack = kSineRoundingSlack;
+        if (near.x > p.x) {
+            reach(near);
+            const Vec2 outward = radiusVector(c, near);
+            const auto entered = refractAtBoundary(outward, along, nOutside / nInside);
+            if (std::holds_alternative<TotallyReflected>(entered)) {
+                ray.onward.reset();
+                ray.fate = RayFate::ReflectedAtEntry;
+                return ray;
+            }
+            inner = crossing(std::get<Refracted>(entered).direction, outward);
+            const std::optional<Crossings> chord = intersectLineCircle(c, near, inner);
+            if (!chord || !chord->second) {
+                ray.onward.reset();
+                ray.fate = RayFate::Failed;
+                return ray;
+            }
+            exitPoint = *chord->second;
+            exitSlack = kChordExitSlack;
+        }
+        reach(exitPoint);
+        const Vec2 inward = negated(radiusVector(c, exitPoint));
+        const auto left = refractAtBoundary(inward, inner, nInside / nOutside, exitSlack);
+        if (std::holds_alternative<TotallyReflected>(left)) {
+            ray.onward.reset();
+            ray.fate = RayFate::ReflectedAtExit;
+            return ray;
+        }
+        ray.onward = frame.out(crossing(std::get<Refracted>(left).direction, inward));
+        ray.fate = RayFate::Passed;
+    } catch (const ArithmeticError&) {
+        ray.onward.reset();
+        ray.fate = RayFate::Failed;
+    }
+    return ray;
+}
+
+std::optional<double> axisCrossing(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis) {
+    // point + u direction = origin + t axis; with the axis's normal a = (-axis.y, axis.x):
+    // u = -(point - origin).a / direction.a, then t = (point + u direction - origin).axis.
+    const Vec2 normal{-axis.y, axis.x};
+    const double across = dot(direction, normal);
+    if (across == 0.0) return std::nullopt;
+    const Vec2 rel{point.x - origin.x, point.y - origin.y};
+    const double u = -dot(rel, normal) / across;
+    const double t = dot(rel, axis) + u * dot(direction, axis);
+    if (!std::isfinite(t)) return std::nullopt;
+    return t;
+}
+
+}  // namespace lumera::optics
