@@ -445,6 +445,254 @@
     </message>
 </context>
 <context>
+    <name>lumera::LiveExperiment</name>
+    <message>
+        <source>vlastní n</source>
+        <translation>own n</translation>
+    </message>
+    <message>
+        <source>voda</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>diamant</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>Živý pokus</source>
+        <translation>Live experiment</translation>
+    </message>
+    <message>
+        <source>rovnoběžný svazek</source>
+        <translation>parallel beam</translation>
+    </message>
+    <message>
+        <source>bodový zdroj</source>
+        <translation>point source</translation>
+    </message>
+    <message>
+        <source>Zdroj světla</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Počet paprsků</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Poloviční výška svazku</source>
+        <translation>Beam half-height</translation>
+    </message>
+    <message>
+        <source>Index lomu %1, posuvník</source>
+        <translation>Refractive index %1, slider</translation>
+    </message>
+    <message>
+        <source>Index lomu %1</source>
+        <translation>Refractive index %1</translation>
+    </message>
+    <message>
+        <source>Materiál čočky</source>
+        <translation>Lens material</translation>
+    </message>
+    <message>
+        <source>Bílé světlo</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>čočka</source>
+        <translation>lens</translation>
+    </message>
+    <message>
+        <source>okraj čočky</source>
+        <translation>lens rim</translation>
+    </message>
+    <message>
+        <source>zdroj</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>Šipkami posouvat</source>
+        <translation>Arrow keys move</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zpráva</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Zdroj:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>&amp;Paprsků:</source>
+        <translation>&amp;Rays:</translation>
+    </message>
+    <message>
+        <source>Poloviční &amp;výška svazku:</source>
+        <translation>Beam &amp;half-height:</translation>
+    </message>
+    <message>
+        <source>Šipkami &amp;posouvat:</source>
+        <translation>Arrow keys &amp;move:</translation>
+    </message>
+    <message>
+        <source>n&amp;1:</source>
+        <translation>n&amp;1:</translation>
+    </message>
+    <message>
+        <source>n&amp;2:</source>
+        <translation>n&amp;2:</translation>
+    </message>
+    <message>
+        <source>&amp;Materiál čočky:</source>
+        <translation>Lens &amp;material:</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek uložen: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2.</source>
+        <translation>The file %1 cannot be saved: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::LivePlot</name>
+    <message>
+        <source>Graf průsečíků pokusu</source>
+        <translation>The experiment's crossings plot</translation>
+    </message>
+    <message>
+        <source>výška paprsku [mm]</source>
+        <translation>ray height [mm]</translation>
+    </message>
+    <message>
+        <source>průsečík s osou [mm]</source>
+        <translation>axis crossing [mm]</translation>
+    </message>
+    <message>
+        <source>%1 %2 nm</source>
+        <translation>%1 %2 nm</translation>
+    </message>
+    <message>
+        <source>průsečíky paprsků s osou</source>
+        <translation>rays crossing the axis</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko %1</source>
+        <translation>paraxial focus %1</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko</source>
+        <translation>paraxial focus</translation>
+    </message>
+    <message>
+        <source>čárkovaně: paraxiální ohniska</source>
+        <translation>dashed: paraxial foci</translation>
+    </message>
+    <message>
+        <source>čárkovaně: paraxiální ohnisko</source>
+        <translation>dashed: paraxial focus</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::LiveView</name>
+    <message>
+        <source>Pohled pokusu</source>
+        <translation>Experiment view</translation>
+    </message>
+    <message>
+        <source>F′</source>
+        <translation>F′</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Paraxiální ohnisko</source>
+        <translation>Paraxial focus</translation>
+    </message>
+    <message>
+        <source>Paraxiální obraz zdroje</source>
+        <translation>Paraxial image of the source</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm od středu čočky (skutečné)</source>
+        <translation>%1: %2 mm from the lens centre (real)</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm od středu čočky (zdánlivé)</source>
+        <translation>%1: %2 mm from the lens centre (virtual)</translation>
+    </message>
+    <message>
+        <source>%1: žádné</source>
+        <translation>%1: none</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek protíná osu: %1 mm od středu</source>
+        <translation>The marginal ray crosses the axis: %1 mm from the centre</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek: osu neprotíná</source>
+        <translation>The marginal ray: does not cross the axis</translation>
+    </message>
+    <message>
+        <source>Podélná sférická vada: %1 mm</source>
+        <translation>Longitudinal spherical aberration: %1 mm</translation>
+    </message>
+    <message>
+        <source>Ohniska [mm]: %1</source>
+        <translation>Foci [mm]: %1</translation>
+    </message>
+    <message>
+        <source>Podélná barevná vada f(C) − f(F): %1 mm</source>
+        <translation>Longitudinal chromatic aberration f(C) − f(F): %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>rovnoběžný svazek %n paprsků o poloviční výšce %1 mm</source>
+        <translation>
+            <numerusform>a parallel beam of %n ray with a half-height of %1 mm</numerusform>
+            <numerusform>a parallel beam of %n rays with a half-height of %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bodový zdroj v bodě [%1; %2] mm</source>
+        <translation>a point source at [%1; %2] mm</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko %1 mm od středu čočky</source>
+        <translation>the paraxial focus %1 mm from the lens centre</translation>
+    </message>
+    <message>
+        <source>bez paraxiálního ohniska</source>
+        <translation>no paraxial focus</translation>
+    </message>
+    <message>
+        <source>Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, %3, %4.</source>
+        <translation>A ball lens of radius %1 mm centred on the axis at x = %2 mm, %3, %4.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::MainWindow</name>
     <message>
         <source>Lumera - Zobrazení lomem</source>
@@ -549,6 +797,10 @@
     <message>
         <source>Konec</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Živý pokus</source>
+        <translation>Live experiment</translation>
     </message>
 </context>
 <context>
