@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "app/entrypanel.h"
 #include "app/scenecommands.h"
 #include "app/scenemodel.h"
+#include "app/screenplacement.h"
 #include "app/statusline.h"
 #include "scene/drawing.h"
 
@@ -261,11 +261,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 // area, widened or heightened by a scroll bar where there is room for it, and the client area
 // scrolls above the status line, which stays in view.
 void MainWindow::fitScreen() {
-    const QScreen* s = screen();
-    if (!s) return;
-    const QRect available = s->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize room = available.size() - frameExtra;
+    const QSize room = roomOnScreen(*this);
+    if (!room.isValid()) return;
     const QSize full = sizeHint();
     if (full.width() > room.width() || full.height() > room.height()) {
         auto* scroll = static_cast<QScrollArea*>(centralWidget());
@@ -278,11 +275,7 @@ void MainWindow::fitScreen() {
                      std::min(room.height(), full.height() + (horizontal ? barHeight : 0)));
         keepStatusLineInView();
     }
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 // The status line leaves the client area for a place of its own under the scroll area, across

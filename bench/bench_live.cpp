@@ -29,16 +29,6 @@ double since(Clock::time_point start) {
 
 constexpr int kSteps = 60;  // drag steps timed per iteration
 
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 template <typename T>
 T* part(QObject* parent, const char* name) {
     T* found = parent->findChild<T*>(QLatin1String(name));

@@ -63,16 +63,6 @@ public:
     void beep(int, int) override {}
 };
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 template <typename T>
 T* child(MainWindow& window, const char* objectName) {
     T* found = window.findChild<T*>(QLatin1String(objectName));

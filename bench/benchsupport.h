@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -52,6 +54,16 @@ public:
 private:
     std::map<std::string, double> seconds_;
     std::map<std::string, std::map<std::string, double>> counters_;
+};
+
+// Counts the paint events of the widgets it watches (installed as their event filter).
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // Sets the offscreen platform unless one is chosen, makes the QApplication, runs the benchmarks

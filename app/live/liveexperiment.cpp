@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -21,6 +20,7 @@
 #include "app/live/liveplot.h"
 #include "app/live/liveview.h"
 #include "app/pngfile.h"
+#include "app/screenplacement.h"
 
 namespace lumera {
 
@@ -266,17 +266,10 @@ void LiveExperiment::showEvent(QShowEvent* event) {
 // As large as the content asks where the screen allows, otherwise the screen's available area,
 // the content scrolling; centred on the screen.
 void LiveExperiment::fitScreen() {
-    const QScreen* s = screen();
-    if (!s) return;
-    const QRect available = s->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize room = available.size() - frameExtra;
+    const QSize room = roomOnScreen(*this);
+    if (!room.isValid()) return;
     resize(sizeHint().expandedTo(QSize(1180, 640)).boundedTo(room));
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 }  // namespace lumera
