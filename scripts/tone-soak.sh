@@ -70,7 +70,7 @@ build_tool() {
         (cd "$ROOT" && cmake --preset "$2" >/dev/null)
     fi
     cmake --build "$1" --target lumera_tone_soak -j"${JOBS:-$(lumera_jobs)}" >/dev/null
-    find "$1" -type f -name lumera_tone_soak -perm -u+x | head -n 1
+    echo "$1/app/lumera_tone_soak"
 }
 TOOL=${LUMERA_TONE_SOAK:-}
 [ -n "$TOOL" ] || [ "$ONLY_CLOSE" = 1 ] || TOOL=$(build_tool "$BUILD_DIR" default)
