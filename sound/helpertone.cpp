@@ -41,6 +41,8 @@ class HelperTone final : public QObject, public Tone {
   public:
     explicit HelperTone(QString program) : program_(std::move(program)) {
         process_->setProgram(program_);
+        process_->setArguments(
+            {QStringLiteral("--parent"), QString::number(QCoreApplication::applicationPid())});
         // The helper's messages (and in the sanitizer build its reports) go where ours go.
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(process_, &QProcess::readyReadStandardOutput, this,

@@ -7,7 +7,8 @@
 //
 // It never runs exit handlers: Qt Multimedia's would wait on a sound server that hangs. It ends
 // with _exit when its input ends (the program closed it, or ended without closing it), with
-// SIGKILL from the program, or with the program's death (PR_SET_PDEATHSIG).
+// SIGKILL from the program, or with the program's death (PR_SET_PDEATHSIG, and at its start
+// when the program named by --parent is no longer its parent).
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -64,8 +65,12 @@ void readRequests(lumera::ToneOutput& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Ends with the thread that started it (the program's GUI thread), however the program ends.
+    // Ends with the thread that started it (the program's GUI thread), however the program ends;
+    // `--parent PID` names the program, so that one that has ended already is noticed too.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc == 3 && std::string_view(argv[1]) == "--parent" &&
+        std::to_string(::getppid()) != argv[2])
+        ::_exit(0);
     QCoreApplication app(argc, argv);
     lumera::ToneOutput output(
         [](const lumera::ToneCounts& c) { writeOut(lumera::toneCountsLine(c)); });
