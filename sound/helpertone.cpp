@@ -48,16 +48,7 @@ class HelperTone final : public QObject, public Tone {
         QObject::connect(process_, &QProcess::readyReadStandardOutput, this,
                          &HelperTone::readCounts);
         QObject::connect(process_, &QProcess::finished, this, &HelperTone::helperEnded);
-        QObject::connect(process_, &QProcess::errorOccurred, this,
-                         [this](QProcess::ProcessError e) {
-                             if (e != QProcess::FailedToStart) return;
-                             qWarning("Lumera: the tone helper %s did not start: %s",
-                                      qPrintable(program_), qPrintable(process_->errorString()));
-                             // It read none of the requests written to it.
-                             const std::lock_guard lock(mutex_);
-                             here_.silent += sentToHelper_;
-                             sentToHelper_ = 0;
-                         });
+        QObject::connect(process_, &QProcess::errorOccurred, this, &HelperTone::helperFailed);
         startHelper();
     }
 
@@ -109,11 +100,12 @@ class HelperTone final : public QObject, public Tone {
             return;
         }
         const std::string line = toneRequestLine(request);
-        const std::lock_guard lock(mutex_);
-        if (process_->write(line.data(), qint64(line.size())) == qint64(line.size()))
+        if (process_->write(line.data(), qint64(line.size())) == qint64(line.size())) {
             ++sentToHelper_;
-        else
-            ++here_.silent;
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        ++here_.silent;
     }
 
     void readCounts() {
@@ -128,10 +120,24 @@ class HelperTone final : public QObject, public Tone {
         if (process_->bytesAvailable() > qint64(kToneLineMax)) process_->readAll();
     }
 
+    void helperFailed(QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        if (!warned_)
+            qWarning("Lumera: the tone helper %s did not start: %s", qPrintable(program_),
+                     qPrintable(process_->errorString()));
+        warned_ = true;
+        // It read none of the requests written to it.
+        const std::lock_guard lock(mutex_);
+        here_.silent += sentToHelper_;
+        sentToHelper_ = 0;
+    }
+
     void helperEnded(int exitCode, QProcess::ExitStatus status) {
         readCounts();
-        qWarning("Lumera: the tone helper ended (%s %d)",
-                 status == QProcess::CrashExit ? "signal" : "exit", exitCode);
+        if (status == QProcess::CrashExit)
+            qWarning("Lumera: the tone helper ended by a signal");
+        else
+            qWarning("Lumera: the tone helper ended with status %d", exitCode);
         const std::lock_guard lock(mutex_);
         retired_ += reported_;
         reported_ = {};
@@ -142,11 +148,13 @@ class HelperTone final : public QObject, public Tone {
     QProcess* const process_ = new QProcess(this);
     QElapsedTimer lastStart_;
 
-    mutable std::mutex mutex_;  // guards the counts: counts() may be called from any thread
-    ToneCounts here_;           // calls taken, and those silent for want of a helper
-    ToneCounts retired_;        // the last counts of the helpers that ended
-    ToneCounts reported_;       // the running helper's last counts
-    long sentToHelper_ = 0;     // requests written to the running helper
+    // Guards the counts, which counts() reads from any thread; the rest is the owner thread's.
+    mutable std::mutex mutex_;
+    ToneCounts here_;        // calls taken, and those silent for want of a helper
+    ToneCounts retired_;     // the last counts of the helpers that ended
+    ToneCounts reported_;    // the running helper's last counts
+    long sentToHelper_ = 0;  // requests written to the running helper
+    bool warned_ = false;    // that the helper did not start
 };
 
 }  // namespace
