@@ -16,7 +16,7 @@
 #   close-frozen  the server stopped while a tone plays, the program closed SHORT_HOLD_MS later;
 #   close-killed  the server killed while a tone plays, the program closed SHORT_HOLD_MS later;
 #   close-setup   CLOSE_RUNS runs of the sanitizer build's tool: the first tone asked for, the
-#                 server stopped 10..45 ms later (while the output opens), the program closed
+#                 server stopped 1..45 ms later (while the output opens), the program closed
 #                 CLOSE_HOLD_MS later;
 #   close-mid     CLOSE_RUNS runs of the same: the server stopped while a tone plays, the program
 #                 closed CLOSE_HOLD_MS later;
@@ -190,7 +190,7 @@ run_phase() {
 }
 
 # run_series NAME RUNS ARGS...: runs the sanitizer build's tool RUNS times with ARGS (and, for
-# frozen-setup, --stop-after spread over 10..45 ms), continuing the server after each run, and
+# frozen-setup, --stop-after spread over 1..45 ms), continuing the server after each run, and
 # appends to $WORK/summary the worst close and the runs that hung, aborted, crashed, printed a
 # sanitizer report or failed otherwise. Each run's output is kept in $WORK/NAME-K.txt and .log.
 run_series() {
@@ -200,7 +200,7 @@ run_series() {
     for ((k = 1; k <= runs; k++)); do
         extra=()
         if [ "$1" = --phase ] && [ "$2" = frozen-setup ]; then
-            stop_after=$((10 + 35 * (k - 1) / (runs > 1 ? runs - 1 : 1)))
+            stop_after=$((1 + 44 * (k - 1) / (runs > 1 ? runs - 1 : 1)))
             extra=(--stop-after "$stop_after")
         fi
         log_file=$WORK/$name-$k.log
@@ -324,7 +324,7 @@ server_alive close-frozen
 fi
 
 # --- closing on a server that hangs, repeated in the sanitizer build --------------------------
-log "close-setup: $CLOSE_RUNS runs, server stopped 10..45 ms after the first tone was asked for"
+log "close-setup: $CLOSE_RUNS runs, server stopped 1..45 ms after the first tone was asked for"
 run_series close-setup "$CLOSE_RUNS" --phase frozen-setup --hold "$CLOSE_HOLD_MS" --recover 0
 server_alive close-setup
 log "close-mid: $CLOSE_RUNS runs, server stopped while a tone plays"
