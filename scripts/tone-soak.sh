@@ -190,7 +190,7 @@ run_phase() {
 }
 
 # run_series NAME RUNS ARGS...: runs the sanitizer build's tool RUNS times with ARGS (and, for
-# frozen-setup, --stop-after spread over 1..45 ms), continuing the server after each run, and
+# frozen-setup, --stop-after spread over 1..45 ms, closest near the start), continuing the server after each run, and
 # appends to $WORK/summary the worst close and the runs that hung, aborted, crashed, printed a
 # sanitizer report or failed otherwise. Each run's output is kept in $WORK/NAME-K.txt and .log.
 run_series() {
@@ -200,7 +200,8 @@ run_series() {
     for ((k = 1; k <= runs; k++)); do
         extra=()
         if [ "$1" = --phase ] && [ "$2" = frozen-setup ]; then
-            stop_after=$((1 + 44 * (k - 1) / (runs > 1 ? runs - 1 : 1)))
+            # Half the runs within the first 10 ms, where the output opens.
+            stop_after=$((1 + 44 * (k - 1) * (k - 1) / (runs > 1 ? (runs - 1) * (runs - 1) : 1)))
             extra=(--stop-after "$stop_after")
         fi
         log_file=$WORK/$name-$k.log

@@ -15,10 +15,11 @@
 //    next try comes no sooner than kReopenAfterMs after the last, so a server that comes back is
 //    used again;
 //  - when an open sink fails (the server died, or Qt Multimedia timed out on it), Qt Multimedia
-//    reconnects by itself a few seconds later from a timer on this thread, and gives up for good
-//    if the server is gone at that moment (or waits ~30 s if it hangs). So the thread stays out
-//    of its event loop, asking the server, until it answers again (waitForServer); requests
-//    posted meanwhile are dropped as late, and a reopened sink finds Qt Multimedia reconnected.
+//    reconnects by itself a few seconds later from a timer on the output's thread, and gives up
+//    for good if the server is gone at that moment (or waits ~30 s if it hangs). So the thread
+//    stays out of its event loop, asking the server, until it answers again (waitForServer);
+//    requests posted meanwhile are dropped as late, and a reopened sink finds Qt Multimedia
+//    reconnected.
 // Nothing here is ever closed at the end: the program ends the helper with SIGKILL, which is the
 // one ending that never waits on the server.
 
@@ -86,7 +87,7 @@ void writeFrame(const QAudioFormat& format, char* frame, double value) {
 }
 
 // Endless sample source for the sink: the sequencer's samples in the sink's format. Lives on
-// the audio thread; `rendered` runs after every read.
+// the output's thread; `rendered` runs after every read.
 class ToneDevice final : public QIODevice {
   public:
     ToneDevice(const QAudioFormat& format, ToneSequencer& sequencer, std::function<void()> rendered)
