@@ -26,6 +26,7 @@
 #include <QThread>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "sound/tone.h"
 #include "sound/toneprotocol.h"
@@ -36,6 +37,17 @@ namespace {
 
 constexpr qint64 kRestartAfterMs = 3000;  // a helper that ended is started again no sooner
 constexpr int kKillWaitMs = 500;          // the longest the destructor waits to reap the helper
+
+// The QProcesses of helpers that SIGKILL did not end in time (see ~HelperTone). Never freed, and
+// reachable from here to the end, so that the leak checker sees them as kept rather than lost.
+std::mutex keptMutex;
+std::vector<QProcess*>* kept = nullptr;
+
+void keepUntilExit(QProcess* process) {
+    const std::lock_guard lock(keptMutex);
+    if (!kept) kept = new std::vector<QProcess*>;
+    kept->push_back(process);
+}
 
 class HelperTone final : public QObject, public Tone {
   public:
@@ -58,8 +70,10 @@ class HelperTone final : public QObject, public Tone {
         process_->kill();
         if (process_->waitForFinished(kKillWaitMs)) return;
         // Not ended by SIGKILL in this time: the process waits uninterruptibly in the kernel.
-        // QProcess's destructor would wait 30 s more for it; the system reaps it instead.
+        // QProcess's destructor would wait 30 s more for it, so the QProcess is kept, unfreed,
+        // until the program ends, and the system reaps the helper after that.
         process_->setParent(nullptr);
+        keepUntilExit(process_);
     }
 
     void beep(int frequencyHz, int durationMs) override {
