@@ -14,7 +14,8 @@ set(LUMERA_ICON_SIZES 16 32 48 64 128 256)
 # --- installed files --------------------------------------------------------
 
 if(TARGET lumera)
-  install(TARGETS lumera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The tone's helper goes next to the program, where the program looks for it.
+  install(TARGETS lumera lumera-tone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 else()
   message(WARNING "Packaging: there is no target 'lumera', so nothing runnable gets installed")
 endif()

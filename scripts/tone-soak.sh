@@ -15,16 +15,24 @@
 #                 later: the same, and the new server's recording must hold those tones;
 #   close-frozen  the server stopped while a tone plays, the program closed SHORT_HOLD_MS later;
 #   close-killed  the server killed while a tone plays, the program closed SHORT_HOLD_MS later;
+#   close-setup   CLOSE_RUNS runs of the sanitizer build's tool: the first tone asked for, the
+#                 server stopped 1..45 ms later (while the output opens), the program closed
+#                 CLOSE_HOLD_MS later;
+#   close-mid     CLOSE_RUNS runs of the same: the server stopped while a tone plays, the program
+#                 closed CLOSE_HOLD_MS later;
 #   no-server     40 tones with no sound server at all: silent, no crash, no hang.
 # In every phase the window must answer every ping within 100 ms and close in under 1 s (the
-# close is timed from the tool's last line to the end of its process). Exits non-zero on any
-# failure.
+# close is timed from the tool's last line to the end of its process, exit handlers included).
+# The two series print their worst close and count the runs that aborted, crashed, hung or
+# printed a sanitizer report (each must be 0). Exits non-zero on any failure.
 #
 # Settings (environment): TONES (2000), INTERVAL_MS (150), BURST (10), BURST_INTERVAL_MS (30),
 # PAIRS (1), HOLD_MS (40000: past libpulse's 30 s timeout), RECOVER_MS (10000),
-# KILL_HOLD_MS (5000), SHORT_HOLD_MS (5000), BUILD_DIR (build/default),
-# JOBS (build jobs), LUMERA_TONE_SOAK (the tool; built when not given), KEEP_WORK=1 keeps the
-# temporary folder with the recordings, the tool's output and the daemons' logs.
+# KILL_HOLD_MS (5000), SHORT_HOLD_MS (5000), CLOSE_RUNS (20), CLOSE_HOLD_MS (2000),
+# BUILD_DIR (build/default), SANITIZE_DIR (build/sanitize), JOBS (build jobs), LUMERA_TONE_SOAK
+# and LUMERA_TONE_SOAK_SANITIZED (the tools; built when not given), ONLY_CLOSE=1 runs the two
+# series alone, KEEP_WORK=1 keeps the temporary folder with the recordings, the tool's output
+# and the daemons' logs.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -37,7 +45,11 @@ HOLD_MS=${HOLD_MS:-40000}
 RECOVER_MS=${RECOVER_MS:-10000}
 KILL_HOLD_MS=${KILL_HOLD_MS:-5000}
 SHORT_HOLD_MS=${SHORT_HOLD_MS:-5000}
+CLOSE_RUNS=${CLOSE_RUNS:-20}
+CLOSE_HOLD_MS=${CLOSE_HOLD_MS:-2000}
+ONLY_CLOSE=${ONLY_CLOSE:-0}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/default}
+SANITIZE_DIR=${SANITIZE_DIR:-$ROOT/build/sanitize}
 RATE=48000
 SINK=lumera_capture
 CLOSE_LIMIT_MS=1000
@@ -49,17 +61,25 @@ source "$ROOT/scripts/deps.sh"
 # The sound server, its command-line clients (pactl) and sox for a second opinion on a tone.
 ensure_packages pulseaudio pulseaudio-utils sox
 
-# --- the tool --------------------------------------------------------------------------------
-TOOL=${LUMERA_TONE_SOAK:-}
-if [ -z "$TOOL" ]; then
-    ensure_packages "${LUMERA_BUILD_PACKAGES[@]}"
-    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        (cd "$ROOT" && cmake --preset default >/dev/null)
+# --- the tools -------------------------------------------------------------------------------
+# build_tool DIR PRESET: builds the soak tool (and the tone's helper program) in DIR and prints
+# the tool's path.
+build_tool() {
+    ensure_packages "${LUMERA_BUILD_PACKAGES[@]}" >&2
+    if [ ! -f "$1/CMakeCache.txt" ]; then
+        (cd "$ROOT" && cmake --preset "$2" >/dev/null)
     fi
-    cmake --build "$BUILD_DIR" --target lumera_tone_soak -j"${JOBS:-$(lumera_jobs)}" >/dev/null
-    TOOL=$(find "$BUILD_DIR" -type f -name lumera_tone_soak -perm -u+x | head -n 1)
-fi
-[ -x "$TOOL" ] || { log "no lumera_tone_soak tool found"; exit 2; }
+    cmake --build "$1" --target lumera_tone_soak -j"${JOBS:-$(lumera_jobs)}" >/dev/null
+    echo "$1/app/lumera_tone_soak"
+}
+TOOL=${LUMERA_TONE_SOAK:-}
+[ -n "$TOOL" ] || [ "$ONLY_CLOSE" = 1 ] || TOOL=$(build_tool "$BUILD_DIR" default)
+SANITIZED_TOOL=${LUMERA_TONE_SOAK_SANITIZED:-}
+[ -n "$SANITIZED_TOOL" ] || SANITIZED_TOOL=$(build_tool "$SANITIZE_DIR" sanitize)
+[ "$ONLY_CLOSE" = 1 ] || [ -x "$TOOL" ] || { log "no lumera_tone_soak tool found"; exit 2; }
+[ -x "$SANITIZED_TOOL" ] || { log "no sanitizer build of lumera_tone_soak found"; exit 2; }
+# The sanitizer build's leak checker knows the library leaks of tests/lsan.supp.
+export LSAN_OPTIONS=$LUMERA_LSAN_OPTIONS
 
 # --- a private sound server ------------------------------------------------------------------
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumera-tone-soak.XXXXXX")
@@ -169,6 +189,72 @@ run_phase() {
     phase_rc=$rc
 }
 
+# run_series NAME RUNS ARGS...: runs the sanitizer build's tool RUNS times with ARGS (and, for
+# frozen-setup, --stop-after spread over 1..45 ms, closest near the start), continuing the server after each run, and
+# appends to $WORK/summary the worst close and the runs that hung, aborted, crashed, printed a
+# sanitizer report or failed otherwise. Each run's output is kept in $WORK/NAME-K.txt and .log.
+run_series() {
+    local name=$1 runs=$2 k rc ended closing close_ms worst=0 hung=0 aborts=0 crashes=0
+    local reports=0 failed=0 over=0 stop_after extra log_file verdict=PASS
+    shift 2
+    for ((k = 1; k <= runs; k++)); do
+        extra=()
+        if [ "$1" = --phase ] && [ "$2" = frozen-setup ]; then
+            # Half the runs within the first 10 ms, where the output opens.
+            stop_after=$((1 + 44 * (k - 1) * (k - 1) / (runs > 1 ? (runs - 1) * (runs - 1) : 1)))
+            extra=(--stop-after "$stop_after")
+        fi
+        log_file=$WORK/$name-$k.log
+        set +e
+        timeout --signal=KILL "$(limit_s "$CLOSE_HOLD_MS")" "$SANITIZED_TOOL" "$@" "${extra[@]}" \
+            --server-pid "$(cat "$WORK/server.pid")" >"$WORK/$name-$k.txt" 2>"$log_file"
+        rc=$?
+        ended=$(date +%s%N)
+        set -e
+        kill -CONT "$(cat "$WORK/server.pid")" 2>/dev/null || true
+        closing=$(sed -n 's/^closing at realtime ns: //p' "$WORK/$name-$k.txt")
+        close_ms=?
+        [ -n "$closing" ] && close_ms=$(((ended - closing) / 1000000))
+        local what=""
+        if [ "$rc" -eq 137 ]; then
+            hung=$((hung + 1)) what="hung"
+        elif [ "$rc" -eq 134 ] || grep -q "Assertion '.*' failed" "$log_file"; then
+            aborts=$((aborts + 1)) what="aborted"
+        elif [ "$rc" -gt 128 ] || grep -q 'Sanitizer: SEGV\|Sanitizer:DEADLYSIGNAL' "$log_file"; then
+            crashes=$((crashes + 1)) what="crashed"
+        fi
+        local found
+        found=$(grep -c 'ERROR: [A-Za-z]*Sanitizer\|runtime error:' "$log_file" || true)
+        reports=$((reports + found))
+        [ "$found" -eq 0 ] || what="$what sanitizer report"
+        if [ -z "$what" ] && [ "$rc" -ne 0 ]; then failed=$((failed + 1)) what="failed (exit $rc)"; fi
+        if [ "$close_ms" = ? ]; then
+            over=$((over + 1))
+        else
+            [ "$close_ms" -gt "$worst" ] && worst=$close_ms
+            [ "$close_ms" -lt "$CLOSE_LIMIT_MS" ] || over=$((over + 1))
+        fi
+        log "$name $k/$runs${extra[*]:+ (${extra[*]})}: close ${close_ms} ms, exit $rc${what:+: $what}"
+    done
+    if ((hung + aborts + crashes + reports + failed + over > 0)); then
+        verdict=FAIL
+        failures=$((failures + 1))
+    fi
+    printf '%-14s %d runs   worst close %5s ms   over %d ms: %d   hung %d, aborted %d, crashed %d, sanitizer reports %d, failed %d   %s\n' \
+        "$name" "$runs" "$worst" "$CLOSE_LIMIT_MS" "$over" "$hung" "$aborts" "$crashes" "$reports" \
+        "$failed" "$verdict" >>"$WORK/summary"
+}
+limit_s() { echo $(($1 / 1000 + 30)); }
+server_alive() {
+    local pid
+    pid=$(cat "$WORK/server.pid")
+    kill -0 "$pid" 2>/dev/null && pactl info >/dev/null 2>&1 || {
+        log "$1: the sound server is not answering afterwards"
+        failures=$((failures + 1))
+    }
+}
+
+if [ "$ONLY_CLOSE" != 1 ]; then
 # --- counting --------------------------------------------------------------------------------
 expected_s=$(((TONES * INTERVAL_MS + BURST * (BURST_INTERVAL_MS + 115)) / 1000 + PAIRS + 60))
 log "counting: $TONES tones every $INTERVAL_MS ms, a burst of $BURST, $PAIRS pair(s) (about $((expected_s - 60)) s)"
@@ -201,16 +287,6 @@ if [ -n "$probe" ]; then
 fi
 
 # --- a server that hangs or goes ------------------------------------------------------------
-server_alive() {
-    local pid
-    pid=$(cat "$WORK/server.pid")
-    kill -0 "$pid" 2>/dev/null && pactl info >/dev/null 2>&1 || {
-        log "$1: the sound server is not answering afterwards"
-        failures=$((failures + 1))
-    }
-}
-limit_s() { echo $(($1 / 1000 + 30)); }
-
 log "frozen-first: server stopped before the first tone for $HOLD_MS ms"
 run_phase frozen-first "$(limit_s $((HOLD_MS + RECOVER_MS)))" --phase frozen-first \
     --server-pid "$(cat "$WORK/server.pid")" --hold "$HOLD_MS" --recover "$RECOVER_MS"
@@ -246,6 +322,17 @@ run_phase close-frozen "$(limit_s "$SHORT_HOLD_MS")" --phase frozen-mid \
     --server-pid "$(cat "$WORK/server.pid")" --hold "$SHORT_HOLD_MS" --recover 0
 kill -CONT "$(cat "$WORK/server.pid")" 2>/dev/null || true
 server_alive close-frozen
+fi
+
+# --- closing on a server that hangs, repeated in the sanitizer build --------------------------
+log "close-setup: $CLOSE_RUNS runs, server stopped 1..45 ms after the first tone was asked for"
+run_series close-setup "$CLOSE_RUNS" --phase frozen-setup --hold "$CLOSE_HOLD_MS" --recover 0
+server_alive close-setup
+log "close-mid: $CLOSE_RUNS runs, server stopped while a tone plays"
+run_series close-mid "$CLOSE_RUNS" --phase frozen-mid --hold "$CLOSE_HOLD_MS" --recover 0
+server_alive close-mid
+
+if [ "$ONLY_CLOSE" != 1 ]; then
 
 log "close-killed: server killed while a tone plays, program closed $SHORT_HOLD_MS ms later"
 run_phase close-killed "$(limit_s "$SHORT_HOLD_MS")" --phase killed-mid \
@@ -266,9 +353,15 @@ else
     failures=$((failures + 1))
 fi
 
+fi
+
 # --- summary ---------------------------------------------------------------------------------
 echo "----"
 cat "$WORK/summary"
+if [ "$ONLY_CLOSE" = 1 ]; then
+    echo "failures: $failures"
+    exit $((failures > 0))
+fi
 echo "tones played: ${played:-0} ($TONES spaced, $BURST in a burst, $PAIRS pair(s) two in a row)"
 echo "tones found: ${found:-0}"
 echo "measured length: $(sed -n 's/^length ms: //p' "$WORK/analysis.txt")"

@@ -1,9 +1,9 @@
 #include "sound/soundserverprobe.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <type_traits>
-
-#include <dlfcn.h>
 
 // libpulse is used through the copy Qt Multimedia has already loaded, so the build needs no
 // PulseAudio headers and a Qt built without PulseAudio makes this a no-op. The few calls and

@@ -2,26 +2,15 @@
 // The error tone. The window sounds it through this interface so that tests can count tones
 // instead of hearing them.
 
+#include <QString>
 #include <memory>
+
+#include "sound/tonecounts.h"
 
 namespace lumera {
 
-// What a Tone has done with its Beeps so far. A Beep ends up in exactly one of started (and then
-// finished), droppedFull, droppedLate, silent or refused; one still queued is in none yet.
-struct ToneCounts {
-    long beeps = 0;          // Beep calls taken
-    long started = 0;        // tones whose first sample went to the output
-    long finished = 0;       // tones whose last sample went to the output, or cut short
-    long cut = 0;            // of those, cut short: the output stalled while they played
-    long droppedFull = 0;    // refused: ten tones were already waiting or playing
-    long droppedLate = 0;    // could not start within ~200 ms of their turn
-    long silent = 0;         // no audio output to play them on
-    long refused = 0;        // frequency or duration out of range
-    long outputsOpened = 0;  // times the audio output was opened or reopened
-};
-
 class Tone {
-public:
+  public:
     virtual ~Tone() = default;
     // Queues a tone of `frequencyHz` lasting `durationMs` (cut to 2 s) and returns at once, from
     // any thread; the window stays responsive while it plays and while the audio output hangs.
@@ -35,7 +24,13 @@ public:
     virtual ToneCounts counts() const { return {}; }
 };
 
-// The machine's default audio output, driven from a thread of its own.
+// The machine's default audio output, played by the tone helper `lumera-tone` in this program's
+// own folder (QCoreApplication::applicationDirPath(), in the build tree and installed alike).
+// Make it, use it and destroy it on a thread with an event loop (the GUI thread); destroying it
+// ends the helper at once, whatever the sound server is doing. Silent without an application
+// object or a helper.
 std::unique_ptr<Tone> makeAudioTone();
+// The same through the helper program at `helperProgram`.
+std::unique_ptr<Tone> makeAudioTone(const QString& helperProgram);
 
 }  // namespace lumera

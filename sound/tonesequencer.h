@@ -10,26 +10,18 @@
 #include <deque>
 #include <span>
 
+#include "sound/tonecounts.h"
+
 namespace lumera {
 
 class ToneSequencer {
-public:
+  public:
     static constexpr int kGapMs = 15;            // silence from the end of a tone to the next
     static constexpr int kMaxPending = 10;       // tones waiting or playing; more are refused
     static constexpr int kMaxLateMs = 200;       // a tone that cannot start this late is dropped
     static constexpr int kLongestToneMs = 2000;  // longer tones are cut to this
     static constexpr int kRampMs = 2;            // fade in and out, against clicks
     static constexpr double kAmplitude = 0.5;    // of full scale
-
-    // What became of the tones offered so far.
-    struct Counts {
-        long started = 0;      // first sample rendered
-        long finished = 0;     // last sample rendered, or cut short
-        long cut = 0;          // of those, cut short: the output had stalled while it played
-        long droppedFull = 0;  // refused at enqueue: kMaxPending tones already pending
-        long droppedLate = 0;  // not started within kMaxLateMs of their due time
-        long refused = 0;      // frequency or duration out of range
-    };
 
     explicit ToneSequencer(int sampleRate);
 
@@ -46,10 +38,13 @@ public:
     void render(std::span<float> out, std::int64_t nowMs);
 
     int pending() const { return int(queue_.size()) + (playing_ ? 1 : 0); }
-    const Counts& counts() const { return counts_; }
+    // What became of the tones offered so far: started, finished, cut, droppedFull (refused at
+    // enqueue, kMaxPending already pending), droppedLate (not started within kMaxLateMs of their
+    // due time) and refused (frequency or duration out of range); the other counters stay 0.
+    const ToneCounts& counts() const { return counts_; }
     int sampleRate() const { return sampleRate_; }
 
-private:
+  private:
     struct Queued {
         double phaseStep;  // radians a frame
         std::int64_t frames;
@@ -71,7 +66,7 @@ private:
     std::int64_t frames_ = 0;       // frames of the playing tone
     std::int64_t silenceLeft_ = 0;  // frames of the gap still to come before a tone may start
     double renderedToMs_ = -1.0;    // when the samples rendered so far run out; -1 before any
-    Counts counts_;
+    ToneCounts counts_;
 };
 
 }  // namespace lumera

@@ -19,6 +19,7 @@ finish() {
 
 icon_sizes=(16 32 48 64 128 256)
 program="$prefix/bin/lumera"
+helper="$prefix/bin/lumera-tone"
 desktop="$prefix/share/applications/lumera.desktop"
 metainfo="$prefix/share/metainfo/lumera.metainfo.xml"
 hicolor="$prefix/share/icons/hicolor"
@@ -27,6 +28,23 @@ hicolor="$prefix/share/icons/hicolor"
 be32() { od -An -tu1 -j"$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
 
 desktop_value() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+
+# The pid of a child of process $1 whose command is $2, if there is one.
+child_named() {
+  local stat
+  for stat in /proc/[0-9]*/stat; do
+    # pid (comm) state ppid ...
+    read -r child comm _ ppid _ <"$stat" 2>/dev/null || continue
+    [[ $ppid == "$1" && $comm == "($2)" ]] && { echo "$child"; return; }
+  done
+}
+
+# Whether process $1 runs (a zombie, ended but not yet reaped, does not).
+running() {
+  local state
+  state=$(sed -n 's/^[0-9]* (.*) \(.\) .*/\1/p' "/proc/$1/stat" 2>/dev/null)
+  [[ -n $state && $state != Z ]]
+}
 
 case "$step" in
 install)
@@ -42,20 +60,29 @@ install)
   ;;
 
 layout)
-  if [[ ! -f $program ]]; then fail "bin/lumera is missing"; finish; fi
-  [[ -x $program ]] || fail "bin/lumera is not executable"
-  [[ $(od -An -c -N4 "$program" | tr -d ' ') == '177ELF' ]] || fail "bin/lumera is not an ELF program"
-  # The installed program must run without the build tree next to it.
-  if [[ -n $build_dir ]] && command -v readelf >/dev/null; then
-    rpath=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
-    [[ $rpath == *"$build_dir"* ]] && fail "bin/lumera still looks for libraries in the build tree: $rpath"
-  fi
-  missing=$(ldd "$program" 2>&1 | grep 'not found' || true)
-  [[ -n $missing ]] && fail "bin/lumera needs libraries that are not installed:"$'\n'"$missing"
+  # The program and the error tone's helper, which the program runs from its own folder.
+  for file in "$program" "$helper"; do
+    name=${file#"$prefix/"}
+    if [[ ! -f $file ]]; then fail "$name is missing"; continue; fi
+    [[ -x $file ]] || fail "$name is not executable"
+    [[ $(od -An -c -N4 "$file" | tr -d ' ') == '177ELF' ]] || fail "$name is not an ELF program"
+    # The installed programs must run without the build tree next to them.
+    if [[ -n $build_dir ]] && command -v readelf >/dev/null; then
+      rpath=$(readelf -d "$file" | grep -E 'R(UN)?PATH' || true)
+      [[ $rpath == *"$build_dir"* ]] && fail "$name still looks for libraries in the build tree: $rpath"
+    fi
+    missing=$(ldd "$file" 2>&1 | grep 'not found' || true)
+    [[ -n $missing ]] && fail "$name needs libraries that are not installed:"$'\n'"$missing"
+  done
+  [[ -f $program ]] || finish
+  # The program leaves the sound server to the helper: Qt Multimedia and libpulse, loaded, would
+  # hold up its exit while the server hangs.
+  sound=$(ldd "$program" 2>&1 | grep -E 'libQt6Multimedia|libpulse' || true)
+  [[ -n $sound ]] && fail "bin/lumera loads the sound libraries itself:"$'\n'"$sound"
   # Only the program's own files: no headers, static libraries or test frameworks.
   while IFS= read -r file; do
     case "$file" in
-    bin/lumera | share/applications/lumera.desktop) ;;
+    bin/lumera | bin/lumera-tone | share/applications/lumera.desktop) ;;
     share/icons/hicolor/*/apps/lumera.png | share/icons/hicolor/scalable/apps/lumera.svg) ;;
     share/lumera/* | share/doc/lumera/* | share/metainfo/lumera.* | share/man/man1/lumera.1*) ;;
     *) fail "unexpected installed file: $file" ;;
@@ -166,14 +193,25 @@ runs)
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
+    # The window's error tone runs the helper from the program's folder.
+    tone_helper=$(child_named "$pid" lumera-tone)
+    [[ -n $tone_helper ]] || fail "bin/lumera did not start bin/lumera-tone"
+    # Ended without closing its window, the program takes the helper with it.
     kill "$pid"
     wait "$pid" 2>/dev/null
+    if [[ -n $tone_helper ]]; then
+      for _ in $(seq 20); do
+        running "$tone_helper" || break
+        sleep 0.1
+      done
+      running "$tone_helper" && fail "lumera-tone outlived the program by 2 s"
+    fi
   else
     wait "$pid"
     fail "bin/lumera ended by itself at start-up with status $?"
   fi
   [[ -s $log ]] && { echo "program output:"; cat "$log"; }
-  grep -qiE 'could not (find|load) the qt platform plugin|cannot open resource' "$log" &&
+  grep -qiE 'could not (find|load) the qt platform plugin|cannot open resource|tone helper' "$log" &&
     fail "bin/lumera reports a start-up problem"
   rm -rf "$home"
   finish

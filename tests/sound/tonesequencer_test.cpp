@@ -26,7 +26,7 @@ struct Call {
 // What a simulated output pulled from a sequencer.
 struct Played {
     std::vector<float> samples;  // every sample rendered, in order (a stall renders none)
-    ToneSequencer::Counts counts;
+    ToneCounts counts;
     int refusedCalls = 0;  // calls for which enqueue returned false
 };
 

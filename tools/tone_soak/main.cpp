@@ -4,10 +4,12 @@
 //       sounds N error tones through the default audio output, one every MS, then (with
 //       --burst) N more in quick succession, then N pairs of two in a row. Every call is a tone
 //       of its own.
-//   lumera_tone_soak --phase frozen-first|frozen-mid|killed-mid --server-pid PID
+//   lumera_tone_soak --phase frozen-first|frozen-setup|frozen-mid|killed-mid --server-pid PID
 //                    [--hold MS] [--recover MS] [--restart COMMAND] [--every MS]
+//                    [--stop-after MS]
 //       sounds an error tone every MS while the sound server misbehaves: stopped (SIGSTOP)
-//       before the first tone, stopped while a tone plays, or killed (SIGKILL) while a tone
+//       before the first tone, stopped `stop-after` ms after the first tone was asked for
+//       (while the output opens), stopped while a tone plays, or killed (SIGKILL) while a tone
 //       plays. After `hold` the server is continued (SIGCONT), or for killed-mid COMMAND
 //       starts a new one, and tones must sound again within `recover`; with --recover 0 the
 //       program closes while the server still hangs or is gone.
@@ -19,8 +21,8 @@
 // reports the slowest answer, which must stay within 100 ms, and the time closing takes, which
 // must stay under 1 s. All exit non-zero on failure.
 
-#include "tools/tone_soak/captureanalysis.h"
-#include "sound/tone.h"
+#include <signal.h>
+#include <sys/types.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,7 +31,6 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -42,8 +43,8 @@
 #include <thread>
 #include <vector>
 
-#include <signal.h>
-#include <sys/types.h>
+#include "sound/tone.h"
+#include "tools/tone_soak/captureanalysis.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ constexpr int kToneMs = 100;
 constexpr int kToneHz = 400;
 constexpr int kGapMs = 15;  // the tone's silence between queued tones
 
-enum class Phase { Counting, FrozenFirst, FrozenMid, KilledMid };
+enum class Phase { Counting, FrozenFirst, FrozenSetup, FrozenMid, KilledMid };
 
 struct Options {
     int tones = 2000;
@@ -69,6 +70,7 @@ struct Options {
     int holdMs = 40000;
     int recoverMs = 10000;
     int everyMs = 500;
+    int stopAfterMs = 20;
     QString restart;
 };
 
@@ -84,11 +86,13 @@ std::int64_t realtimeNs() {
         .count();
 }
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // A ping: posted from the pinger thread with the time it was sent (steadyNs()).
 class PingEvent final : public QEvent {
-public:
+  public:
     static const QEvent::Type kType;
     explicit PingEvent(std::int64_t sentNs) : QEvent(kType), sentNs(sentNs) {}
     const std::int64_t sentNs;
@@ -97,12 +101,12 @@ const QEvent::Type PingEvent::kType = QEvent::Type(QEvent::registerEventType());
 
 // Stands in for the program's window: answers pings on the GUI thread and keeps the slowest.
 class PingWindow final : public QWidget {
-public:
+  public:
     double worstMs = 0.0;
     long answered = 0;
     long overLimit = 0;
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         if (e->type() != PingEvent::kType) return QWidget::event(e);
         const double ms = double(steadyNs() - static_cast<PingEvent*>(e)->sentNs) / 1e6;
@@ -115,7 +119,7 @@ protected:
 
 // Posts a ping to `window` every kPingEveryMs until stopped.
 class Pinger {
-public:
+  public:
     explicit Pinger(QObject* window)
         : thread_([this, window] {
               while (!stop_) {
@@ -129,7 +133,7 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-private:
+  private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
@@ -144,21 +148,21 @@ void printCounts(const lumera::ToneCounts& c) {
 
 const char* signalName(int sig) {
     switch (sig) {
-    case SIGSTOP:
-        return "SIGSTOP";
-    case SIGCONT:
-        return "SIGCONT";
-    case SIGKILL:
-        return "SIGKILL";
-    default:
-        return "?";
+        case SIGSTOP:
+            return "SIGSTOP";
+        case SIGCONT:
+            return "SIGCONT";
+        case SIGKILL:
+            return "SIGKILL";
+        default:
+            return "?";
     }
 }
 
 // One run: a window answering pings, the real tone, and a timeline of actions on the GUI
 // thread. Returns the exit code.
 class Run {
-public:
+  public:
     explicit Run(const Options& o) : o_(o) {
         tone_ = lumera::makeAudioTone();
         window_.resize(200, 100);
@@ -317,7 +321,8 @@ public:
         // With an output, every call of the counting run sounds: none dropped or cut.
         if (o_.phase == Phase::Counting)
             ok = ok && beeps_ == expected_ &&
-                 (c.outputsOpened == 0 || (c.started == beeps_ && c.finished == beeps_ && c.cut == 0));
+                 (c.outputsOpened == 0 ||
+                  (c.started == beeps_ && c.finished == beeps_ && c.cut == 0));
         if (warmupOk_ == 0) {
             std::printf("FAIL: no tone sounded before the server was stopped\n");
             ok = false;
@@ -346,10 +351,17 @@ public:
     }
 
     void planTrouble() {
-        const bool midTone = o_.phase != Phase::FrozenFirst;
+        const bool midTone = o_.phase == Phase::FrozenMid || o_.phase == Phase::KilledMid;
         double t = 200;
+        double backMs = o_.holdMs;
         if (o_.phase == Phase::FrozenFirst) {
             at(0, [this] { signalServer(SIGSTOP); });
+        } else if (o_.phase == Phase::FrozenSetup) {
+            // The first tone opens the output: the server stops while that is under way.
+            at(t, [this] { beep(); });
+            at(t + o_.stopAfterMs, [this] { signalServer(SIGSTOP); });
+            backMs = t + o_.stopAfterMs + o_.holdMs;
+            t += o_.everyMs;
         } else {
             // Two tones that must sound, then a report of three in a row; the server is stopped
             // or killed as soon as the first of those starts.
@@ -365,7 +377,7 @@ public:
             });
             t += 1000 + o_.everyMs;
         }
-        const double backMs = (midTone ? 1200 : 0) + o_.holdMs;
+        if (midTone) backMs = 1200 + o_.holdMs;
         for (; t < backMs; t += o_.everyMs) at(t, [this] { beep(); });
         if (o_.recoverMs > 0) {
             at(backMs, [this] {
@@ -388,7 +400,7 @@ public:
         }
     }
 
-private:
+  private:
     const Options& o_;
     std::unique_ptr<lumera::Tone> tone_;
     PingWindow window_;
@@ -525,7 +537,8 @@ int main(int argc, char* argv[]) {
     const auto pairs = option("pairs", "Pairs of tones sounded two in a row at the end.", "n", "0");
     const auto analyseFile = option("analyse", "Analyse a raw s16 mono recording.", "file");
     const auto rate = option("rate", "Recording's sample rate.", "hz", "48000");
-    const auto phase = option("phase", "frozen-first, frozen-mid or killed-mid.", "name");
+    const auto phase =
+        option("phase", "frozen-first, frozen-setup, frozen-mid or killed-mid.", "name");
     const auto serverPid = option("server-pid", "The sound server's process id.", "pid", "0");
     const auto hold =
         option("hold", "Milliseconds the server stays stopped or gone.", "ms", "40000");
@@ -534,8 +547,10 @@ int main(int argc, char* argv[]) {
     const auto every = option("every", "Milliseconds between tones in a phase.", "ms", "500");
     const auto restart =
         option("restart", "Shell command that starts the server again.", "command");
+    const auto stopAfter = option(
+        "stop-after", "frozen-setup: milliseconds from the first tone to SIGSTOP.", "ms", "20");
     parser.addOptions({tones, interval, burst, burstInterval, pairs, analyseFile, rate, phase,
-                       serverPid, hold, recover, every, restart});
+                       serverPid, hold, recover, every, restart, stopAfter});
     parser.process(*app);
 
     Options o;
@@ -556,11 +571,14 @@ int main(int argc, char* argv[]) {
     o.holdMs = number(hold, 0);
     o.recoverMs = number(recover, 0);
     o.everyMs = number(every, 10);
+    o.stopAfterMs = number(stopAfter, 0);
     o.analyse = parser.value(analyseFile);
     o.restart = parser.value(restart);
     const QString phaseName = parser.value(phase);
     if (phaseName == QLatin1String("frozen-first"))
         o.phase = Phase::FrozenFirst;
+    else if (phaseName == QLatin1String("frozen-setup"))
+        o.phase = Phase::FrozenSetup;
     else if (phaseName == QLatin1String("frozen-mid"))
         o.phase = Phase::FrozenMid;
     else if (phaseName == QLatin1String("killed-mid"))
