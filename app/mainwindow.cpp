@@ -177,7 +177,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // The start: a black canvas with the axes, the scene empty with its default settings.
     resetCanvas(canvas);
     showReport(Report::info(QStringLiteral("Ready"), QString()));
-    setFixedSize(sizeHint());
+    fullSize_ = sizeHint();
+    setFixedSize(fullSize_);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -250,22 +252,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    fitScreen();
-}
-
 // Placed inside the available area. On a screen too small for the window it shrinks to that
 // area, widened or heightened by a scroll bar where there is room for it, and the client area
 // scrolls above the status line, which stays in view.
 void MainWindow::fitScreen() {
     const QSize room = roomOnScreen(*this);
     if (!room.isValid()) return;
-    const QSize full = sizeHint();
+    const QSize full = fullSize_;
     if (full.width() > room.width() || full.height() > room.height()) {
-        auto* scroll = static_cast<QScrollArea*>(centralWidget());
+        const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
         const int barWidth = scroll->verticalScrollBar()->sizeHint().width();
         const int barHeight = scroll->horizontalScrollBar()->sizeHint().height();
         bool vertical = full.height() > room.height();
@@ -282,6 +277,7 @@ void MainWindow::fitScreen() {
 // the window's bottom, so that its reports are in view however the client is scrolled; the
 // client scrolls only as far as the rows above it.
 void MainWindow::keepStatusLineInView() {
+    if (!dynamic_cast<ClientScroll*>(centralWidget())) return;  // done at an earlier fit
     auto* scroll = static_cast<ClientScroll*>(takeCentralWidget());
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("ClientFrame"));

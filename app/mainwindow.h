@@ -35,7 +35,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createMenus();
@@ -50,7 +49,7 @@ private:
     EntryPanel* entryPanel_ = nullptr;
     SceneCommands* sceneCommands_ = nullptr;
     CanvasTools* canvasTools_ = nullptr;
-    bool placed_ = false;
+    QSize fullSize_;  // the whole client with the menu bar, as where the screen has room
 };
 
 }  // namespace lumera

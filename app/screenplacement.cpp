@@ -1,5 +1,7 @@
 #include "app/screenplacement.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -12,6 +14,43 @@ QSize roomOnScreen(const QWidget& window) {
     if (!screen) return {};
     const QSize frameExtra = window.frameGeometry().size() - window.size();
     return screen->availableGeometry().size() - frameExtra;
+}
+
+namespace {
+
+// Watches a window's show, move and resize events for a change of its frame.
+class FrameWatch : public QObject {
+  public:
+    FrameWatch(QWidget& window, std::function<void()> fit)
+        : QObject(&window), window_(window), fit_(std::move(fit)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &window_ && window_.isVisible() &&
+            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+            const QSize frame = window_.frameGeometry().size() - window_.size();
+            if (!fitted_ || frame != frame_) {
+                fitted_ = true;
+                frame_ = frame;
+                fit_();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget& window_;
+    std::function<void()> fit_;
+    bool fitted_ = false;
+    QSize frame_;
+};
+
+}  // namespace
+
+void fitWhenShownAndFramed(QWidget& window, std::function<void()> fit) {
+    new FrameWatch(window, std::move(fit));
 }
 
 void centreOnScreen(QWidget& window) {

@@ -79,6 +79,7 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     setObjectName(QStringLiteral("liveExperiment"));
     setWindowTitle(tr("Živý pokus"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("liveContent"));
@@ -254,13 +255,6 @@ void LiveExperiment::saveView() {
         note_->setText(tr("Obrázek uložen: %1").arg(shown));
     else
         note_->setText(tr("Soubor %1 nelze uložit: %2.").arg(shown, written.reason()));
-}
-
-void LiveExperiment::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    fitScreen();
 }
 
 // As large as the content asks where the screen allows, otherwise the screen's available area,

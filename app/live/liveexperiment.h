@@ -30,9 +30,6 @@ class LiveExperiment : public QWidget {
     // keeps no application running. `services` (the save dialog) must outlive it.
     LiveExperiment(const Services& services, QWidget* parent);
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void showSetup();
     void saveView();
@@ -54,7 +51,6 @@ class LiveExperiment : public QWidget {
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
     QLabel* note_;
-    bool placed_ = false;
 };
 
 }  // namespace lumera
