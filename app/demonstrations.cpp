@@ -75,7 +75,20 @@ Demonstrations::Demonstrations(SceneModel& model, const ErrorBox& errorBox, QWid
     sweepTimer_->setObjectName(QStringLiteral("Timer1"));
     sweepTimer_->setInterval(kSweepIntervalMs);
     sweepTimer_->setTimerType(Qt::PreciseTimer);
-    connect(sweepTimer_, &QTimer::timeout, this, guarded(errorBox_, [this] { model_.stepSweep(); }));
+    // A tick that falls due while "Vše" draws waits for its end, one however many fell due.
+    const auto tick = guarded(errorBox_, [this] {
+        tickHeld_ = false;
+        if (model_.sweep().running) model_.stepSweep();
+    });
+    connect(sweepTimer_, &QTimer::timeout, this, [this, tick] {
+        if (model_.redrawing())
+            tickHeld_ = true;
+        else
+            tick();
+    });
+    connect(&model_, &SceneModel::redrawFinished, this, [this, tick] {
+        if (tickHeld_) tick();
+    });
 
     connect(&model_, &SceneModel::sweepChanged, this, &Demonstrations::followSweep);
     connect(&model_, &SceneModel::readoutLineAdded, readout_, &QPlainTextEdit::appendPlainText);

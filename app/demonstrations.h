@@ -45,6 +45,7 @@ private:
     QPushButton* twoLensesButton_;
     QSlider* lensSlider_;
     QTimer* sweepTimer_;
+    bool tickHeld_ = false;  // a tick fell due while "Vše" drew
 };
 
 }  // namespace lumera

@@ -82,6 +82,20 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The sweep's ticks held while it lives (the model may go first, with the window).
+class HeldSweep {
+  public:
+    explicit HeldSweep(SceneModel& model) : model_(&model) { model.beginRedraw(); }
+    ~HeldSweep() {
+        if (model_) model_->endRedraw();
+    }
+    HeldSweep(const HeldSweep&) = delete;
+    HeldSweep& operator=(const HeldSweep&) = delete;
+
+  private:
+    QPointer<SceneModel> model_;
+};
+
 // The longest stretch of drawing between two turns of the event loop, in milliseconds, and how
 // many objects are drawn between two looks at the clock.
 constexpr qint64 kSliceMs = 50;
@@ -92,8 +106,8 @@ constexpr std::size_t kObjectsBetweenLooks = 64;
 // Points, then circles over them, then lines over both: the objects in the scene when the
 // command is given (those added meanwhile, by a running sweep, it draws itself). A large scene
 // takes seconds, so the drawing goes in slices of kSliceMs, the events other than the user's
-// handled between them (the canvas repaints as it goes, the sweep ticks) under a busy cursor; the
-// user's input waits until the drawing is done. The scene emptied meanwhile (the window closed)
+// handled between them (the canvas repaints as it goes) under a busy cursor; the user's input
+// and the sweep's next tick wait until the drawing is done. The scene emptied meanwhile (the window closed)
 // ends the drawing, and so does another "Vše" given meanwhile, which draws everything itself.
 void SceneCommands::drawAll() {
     const Scene& scene = model_.scene();
@@ -103,11 +117,13 @@ void SceneCommands::drawAll() {
     const std::uint64_t run = ++drawAllRuns_;
     const QPointer<SceneCommands> alive(this);
     std::optional<BusyCursor> busy;
+    std::optional<HeldSweep> held;
     QElapsedTimer slice;
     slice.start();
     for (std::size_t k = 0; k < total; ++k) {
         if (k % kObjectsBetweenLooks == 0 && slice.hasExpired(kSliceMs)) {
             if (!busy) busy.emplace();
+            if (!held) held.emplace(model_);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (!alive || run != drawAllRuns_) return;
             if (scene.points.size() < points || scene.circles.size() < circles ||

@@ -118,4 +118,10 @@ void SceneModel::clear() {
     announced_ = scene_.counts();
 }
 
+void SceneModel::beginRedraw() { ++redraws_; }
+
+void SceneModel::endRedraw() {
+    if (redraws_ > 0 && --redraws_ == 0) Q_EMIT redrawFinished();
+}
+
 }  // namespace lumera

@@ -54,6 +54,14 @@ public:
     // Stops the sweep and empties the scene, as the window closes.
     void clear();
 
+    // "Vše" draws a large scene in slices, with the events handled between them. Between
+    // beginRedraw and the matching endRedraw the sweep's ticks wait (its timer keeps one), so
+    // that a tick draws after the redraw, as it did when the redraw held the whole program.
+    // Pairs may nest; redrawFinished follows the outermost end.
+    void beginRedraw();
+    void endRedraw();
+    bool redrawing() const { return redraws_ > 0; }
+
 Q_SIGNALS:
     // After a command that appended objects (also one that an error ended part way).
     void objectsAdded(const SceneCounts& counts);
@@ -67,6 +75,7 @@ Q_SIGNALS:
     void sweepChanged(const SweepProgress& progress);
     void indicesChanged(double n1, double n2);
     void drawingSettingsChanged();
+    void redrawFinished();
 
 private:
     // Port, for the demonstrations.
@@ -84,6 +93,7 @@ private:
     Stage stage_;
     SweepProgress sweep_;
     SceneCounts announced_;  // the counts last signalled
+    int redraws_ = 0;        // redraws begun and not yet ended
 };
 
 }  // namespace lumera

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace lumera::test {
 namespace {
@@ -74,6 +75,30 @@ TEST_F(DrawAllInSlices, EndsWhenTheWindowIsClosedMeanwhile) {
     EXPECT_TRUE(w->scene().points.empty());
     EXPECT_NE(differingPixels(w->canvas().image(), whole), 0) << "drawn on after the close";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The sweep running on its real timer while "Vše" draws: no tick comes between the slices (the
+// scene is drawn as it was when the command was given, and the picture is the one drawn in one
+// go); the tick that fell due meanwhile comes after it, once.
+TEST_F(DrawAllInSlices, SweepTicksWaitForTheEnd) {
+    for (int i = 0; i < kBeams; ++i) w->Button5Click();  // twice the scene: several ticks long
+    click(w->Button7);
+    ASSERT_TRUE(w->sweep().running);
+    const int step = w->sweep().step;
+    std::vector<int> stepsAtTurns;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] { stepsAtTurns.push_back(w->sweep().step); });
+    int dueTicks = 0;
+    QObject::connect(w->Timer1, &QTimer::timeout, [&] { ++dueTicks; });
+    watch.start();
+    choose(w->Ve1);
+    watch.stop();
+    ASSERT_GE(stepsAtTurns.size(), 2u) << "the event loop did not turn while the scene was drawn";
+    ASSERT_GE(dueTicks, 1) << "the drawing ended before the sweep's timer fell due";
+    for (int seen : stepsAtTurns) EXPECT_EQ(seen, step) << "a tick between the slices";
+    EXPECT_EQ(w->sweep().step, step + 1) << "not the one tick held over";
+    EXPECT_TRUE(w->Timer1->isActive());
 }
 
 // Another command given while it draws (by a timer or a program: the user's input waits).
