@@ -75,7 +75,8 @@ Demonstrations::Demonstrations(SceneModel& model, const ErrorBox& errorBox, QWid
     sweepTimer_->setObjectName(QStringLiteral("Timer1"));
     sweepTimer_->setInterval(kSweepIntervalMs);
     sweepTimer_->setTimerType(Qt::PreciseTimer);
-    // A tick that falls due while "Vše" draws waits for its end, one however many fell due.
+    // A tick that falls due while "Vše" draws waits until the command has ended, then comes
+    // once however many fell due (as a timer's message waits for a busy program).
     const auto tick = guarded(errorBox_, [this] {
         tickHeld_ = false;
         if (model_.sweep().running) model_.stepSweep();
@@ -86,9 +87,12 @@ Demonstrations::Demonstrations(SceneModel& model, const ErrorBox& errorBox, QWid
         else
             tick();
     });
-    connect(&model_, &SceneModel::redrawFinished, this, [this, tick] {
-        if (tickHeld_) tick();
-    });
+    connect(
+        &model_, &SceneModel::redrawFinished, this,
+        [this, tick] {
+            if (tickHeld_ && !model_.redrawing()) tick();
+        },
+        Qt::QueuedConnection);
 
     connect(&model_, &SceneModel::sweepChanged, this, &Demonstrations::followSweep);
     connect(&model_, &SceneModel::readoutLineAdded, readout_, &QPlainTextEdit::appendPlainText);

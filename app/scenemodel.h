@@ -56,7 +56,7 @@ public:
 
     // "Vše" draws a large scene in slices, with the events handled between them. Between
     // beginRedraw and the matching endRedraw the sweep's ticks wait (its timer keeps one), so
-    // that a tick draws after the redraw, as it did when the redraw held the whole program.
+    // that a tick draws after the command, as it did when the redraw held the whole program.
     // Pairs may nest; redrawFinished follows the outermost end.
     void beginRedraw();
     void endRedraw();

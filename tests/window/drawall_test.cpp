@@ -77,9 +77,9 @@ TEST_F(DrawAllInSlices, EndsWhenTheWindowIsClosedMeanwhile) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// The sweep running on its real timer while "Vše" draws: no tick comes between the slices (the
-// scene is drawn as it was when the command was given, and the picture is the one drawn in one
-// go); the tick that fell due meanwhile comes after it, once.
+// The sweep running on its real timer while "Vše" draws: no tick comes between the slices or at
+// their end (the command draws the scene as it was given, and adds nothing); the tick that fell
+// due meanwhile comes after the command, once.
 TEST_F(DrawAllInSlices, SweepTicksWaitForTheEnd) {
     for (int i = 0; i < kBeams; ++i) w->Button5Click();  // twice the scene: several ticks long
     click(w->Button7);
@@ -97,8 +97,12 @@ TEST_F(DrawAllInSlices, SweepTicksWaitForTheEnd) {
     ASSERT_GE(stepsAtTurns.size(), 2u) << "the event loop did not turn while the scene was drawn";
     ASSERT_GE(dueTicks, 1) << "the drawing ended before the sweep's timer fell due";
     for (int seen : stepsAtTurns) EXPECT_EQ(seen, step) << "a tick between the slices";
-    EXPECT_EQ(w->sweep().step, step + 1) << "not the one tick held over";
+    EXPECT_EQ(w->sweep().step, step) << "a tick within the command";
     EXPECT_TRUE(w->Timer1->isActive());
+    // Posted at the end: the held tick, and at most the timer's next one if it fell due by now.
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->sweep().step, step + 1) << "the tick held over did not come";
+    EXPECT_LE(w->sweep().step, step + 2) << "more than the one tick held over";
 }
 
 // Another command given while it draws (by a timer or a program: the user's input waits).
