@@ -20,6 +20,10 @@ struct CircleShape {
     double r = 0;
 };
 
+// The dot product a.x b.x + a.y b.y, unchecked: its callers look at its sign, or at whether what
+// they compute from it is finite.
+inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
 // The Euclidean length sqrt(x*x + y*y).
 double vectorLength(Vec2 v);
 

@@ -2,24 +2,20 @@
 
 namespace lumera::optics {
 
-std::optional<double> paraxialFocus(double n1, double n2, double r) {
-    if (!(n2 > n1)) return std::nullopt;
-    return n2 * r / (2 * (n2 - n1));
-}
-
-std::optional<BallFocus> ballFocus(double n1, double n2, double r) {
-    if (n2 == n1) return std::nullopt;
-    const double distance = n2 * r / (2 * (n2 - n1));
-    return BallFocus{distance, distance >= r};
-}
-
-}  // namespace lumera::optics
-
-namespace lumera::optics {
-
 std::optional<double> ballFocalLength(double n1, double n2, double r) {
     if (n2 == n1) return std::nullopt;
     return n2 * r / (2 * (n2 - n1));
+}
+
+std::optional<double> paraxialFocus(double n1, double n2, double r) {
+    if (!(n2 > n1)) return std::nullopt;
+    return ballFocalLength(n1, n2, r);
+}
+
+std::optional<BallFocus> ballFocus(double n1, double n2, double r) {
+    const std::optional<double> distance = ballFocalLength(n1, n2, r);
+    if (!distance) return std::nullopt;
+    return BallFocus{*distance, *distance >= r};
 }
 
 std::optional<double> ballImageDistance(double n1, double n2, double r, double s) {

@@ -25,10 +25,6 @@ struct BallFocus {
 };
 std::optional<BallFocus> ballFocus(double n1, double n2, double r);
 
-}  // namespace lumera::optics
-
-namespace lumera::optics {
-
 // The focal length of a ball of radius r, index n2 inside n1, from its centre, where both of its
 // principal planes lie (the thick lens whose two surfaces are the ball's): n2 r / (2 (n2 - n1)),
 // in the units of r. Positive where n2 > n1: a real focus behind the centre; negative where

@@ -17,8 +17,6 @@ double arcsine(double y) {
     return std::atan2(y, std::sqrt(1.0 - y * y));
 }
 
-double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 }  // namespace
 
 std::variant<Refracted, TotallyReflected> refractAtBoundary(Vec2 normal, Vec2 direction,

@@ -9,9 +9,6 @@ namespace lumera::optics {
 
 namespace {
 
-double dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
 Vec2 negated(Vec2 v) {
     return {-v.x, -v.y};
 }
