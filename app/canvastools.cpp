@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -110,17 +109,12 @@ void CanvasTools::savePlot() {
 }
 
 void CanvasTools::saveImage(const QImage& image, const QString& caption, const QString& fileName) {
-    const QImage picture = image;  // kept as it is now, whatever is drawn while the dialog is open
-    const std::optional<QString> chosen = services_.saveFileBox(
-        caption, QDir(pictureFolder()).filePath(fileName), tr("Obrázky PNG (*.png)"));
-    if (!chosen) return;
-    const QString shown = QDir::toNativeSeparators(*chosen);
-    const Outcome written = writePng(picture, *chosen);
-    if (written)
-        reporter_.showReport(Report::info(tr("Obrázek uložen"), shown));
+    const std::optional<SavedPicture> saved = savePictureAs(services_, image, caption, fileName);
+    if (!saved) return;
+    if (saved->outcome)
+        reporter_.showReport(Report::info(tr("Obrázek uložen"), saved->shownPath));
     else
-        reporter_.showReport(
-            Report::error(tr("Soubor %1 nelze uložit: %2.").arg(shown, written.reason())));
+        reporter_.showReport(Report::error(saved->failure()));
 }
 
 void CanvasTools::copyCanvas() {

@@ -45,10 +45,8 @@ private:
     void saveCanvas();
     void savePlot();
     void copyCanvas();
-    // Asks for a file through the save dialog, offering `fileName` in the Pictures folder (the
-    // home folder where there is none), and writes `image` there as PNG; reports the outcome.
-    // Cancel does nothing. The image is a copy: what is drawn while the modal dialog is open
-    // (the sweep's ticks go on) is not in it.
+    // Saves `image` through the save dialog (savePictureAs: the sweep's ticks go on while it is
+    // open, and are not in the picture) and reports the outcome; Cancel does nothing.
     void saveImage(const QImage& image, const QString& caption, const QString& fileName);
 
     SceneModel& model_;

@@ -145,4 +145,18 @@ Outcome writePng(const QImage& image, const QString& path) {
     return Done{};
 }
 
+QString SavedPicture::failure() const {
+    return Texts::tr("Soubor %1 nelze uložit: %2.").arg(shownPath, outcome.reason());
+}
+
+std::optional<SavedPicture> savePictureAs(const Services& services, const QImage& image,
+                                          const QString& caption, const QString& fileName) {
+    const QImage picture = image;  // kept as it is now, whatever is drawn while the dialog is open
+    const std::optional<QString> chosen =
+        services.saveFileBox(caption, QDir(pictureFolder()).filePath(fileName),
+                             Texts::tr("Obrázky PNG (*.png)"));
+    if (!chosen) return std::nullopt;
+    return SavedPicture{QDir::toNativeSeparators(*chosen), writePng(picture, *chosen)};
+}
+
 }  // namespace lumera

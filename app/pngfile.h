@@ -2,9 +2,12 @@
 // Pictures saved as PNG files without harm to what was there.
 
 #include "app/result.h"
+#include "app/services.h"
 
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace lumera {
 
@@ -22,5 +25,20 @@ Outcome writePng(const QImage& image, const QString& path);
 // The picture as it is where neither side exceeds `longestSide` pixels, otherwise scaled down
 // smoothly, keeping its aspect, until the longer side is that long (the shorter one at least 1).
 QImage boundedPicture(const QImage& image, int longestSide);
+
+// A picture saved through the save dialog: the path as the user reads it (native separators)
+// and how the write went.
+struct SavedPicture {
+    QString shownPath;
+    Outcome outcome;
+    // "Soubor <path> nelze uložit: <reason>." for a write that failed.
+    QString failure() const;
+};
+
+// Asks through the save dialog of `services` for a file, offering `fileName` in the picture
+// folder, and writes `image` there as PNG; nothing when the dialog was cancelled. The image is
+// a copy of the moment of the call: what is drawn while the modal dialog is open is not in it.
+std::optional<SavedPicture> savePictureAs(const Services& services, const QImage& image,
+                                          const QString& caption, const QString& fileName);
 
 }  // namespace lumera

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -244,17 +243,11 @@ void LiveExperiment::showSetup() {
 }
 
 void LiveExperiment::saveView() {
-    const QImage picture = view_->grab().toImage();
-    const std::optional<QString> chosen = services_.saveFileBox(
-        tr("Uložit obrázek"), QDir(pictureFolder()).filePath(QStringLiteral("zivy-pokus.png")),
-        tr("Obrázky PNG (*.png)"));
-    if (!chosen) return;
-    const QString shown = QDir::toNativeSeparators(*chosen);
-    const Outcome written = writePng(picture, *chosen);
-    if (written)
-        note_->setText(tr("Obrázek uložen: %1").arg(shown));
-    else
-        note_->setText(tr("Soubor %1 nelze uložit: %2.").arg(shown, written.reason()));
+    const std::optional<SavedPicture> saved = savePictureAs(
+        services_, view_->grab().toImage(), tr("Uložit obrázek"), QStringLiteral("zivy-pokus.png"));
+    if (!saved) return;
+    note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
+                                  : saved->failure());
 }
 
 // As large as the content asks where the screen allows, otherwise the screen's available area,

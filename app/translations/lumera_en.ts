@@ -83,16 +83,8 @@
         <translation>Save plot</translation>
     </message>
     <message>
-        <source>Obrázky PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
         <source>Obrázek uložen</source>
         <translation>Picture saved</translation>
-    </message>
-    <message>
-        <source>Soubor %1 nelze uložit: %2.</source>
-        <translation>The file %1 cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Obrázek zkopírován</source>
@@ -559,16 +551,8 @@
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>Obrázky PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
         <source>Obrázek uložen: %1</source>
         <translation>Picture saved: %1</translation>
-    </message>
-    <message>
-        <source>Soubor %1 nelze uložit: %2.</source>
-        <translation>The file %1 cannot be saved: %2.</translation>
     </message>
 </context>
 <context>
@@ -904,6 +888,14 @@
     <message>
         <source>zápis se nezdařil (%1)</source>
         <translation>writing failed (%1)</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2.</source>
+        <translation>The file %1 cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
 <context>
