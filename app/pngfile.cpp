@@ -22,12 +22,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(lumera::PngFile)
 };
 
-// The longest file name the folder takes, in bytes of the file system's encoding.
-long longestName(const QString& folder) {
-    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? limit : 255;
-}
-
 // QSaveFile writes next to the file under its name and ".XXXXXX", so a name longer than the
 // folder's limit less those 7 bytes fails at the start of the save.
 constexpr long kTemporarySuffix = 7;
@@ -84,6 +78,11 @@ QString failureOf(const QFileDevice& file) {
 
 }  // namespace
 
+long longestFileName(const QString& folder) {
+    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 255;
+}
+
 QString pictureFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
@@ -109,7 +108,7 @@ Outcome writePng(const QImage& image, const QString& path) {
     if (target.isDir()) return Failure{Texts::tr("pod tímto jménem je složka")};
     if (!folder.isWritable()) return Failure{Texts::tr("do složky nelze zapisovat")};
     const long nameBytes = long(QFile::encodeName(target.fileName()).size());
-    const long longest = longestName(folder.filePath()) - kTemporarySuffix;
+    const long longest = longestFileName(folder.filePath()) - kTemporarySuffix;
     if (nameBytes > longest)
         return Failure{
             Texts::tr("jméno souboru má %1 bajtů, smí mít nejvýš %2").arg(nameBytes).arg(longest)};

@@ -1,5 +1,7 @@
 #include "app/services.h"
 
+#include "app/pngfile.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -20,18 +22,16 @@ class SaveDialog : public QFileDialog {
 
     void accept() override {
         const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() &&
-            !QFileInfo::exists(files.constFirst()) &&
-            QFile::encodeName(QFileInfo(files.constFirst()).fileName()).size() > kLongestName) {
-            QDialog::accept();
-            return;
+        if (files.size() == 1) {
+            const QFileInfo file(files.constFirst());
+            if (!file.isDir() && !file.exists() &&
+                QFile::encodeName(file.fileName()).size() > longestFileName(file.absolutePath())) {
+                QDialog::accept();
+                return;
+            }
         }
         QFileDialog::accept();
     }
-
-  private:
-    // The longest name of the common file systems, in bytes (NAME_MAX).
-    static constexpr int kLongestName = 255;
 };
 
 }  // namespace
