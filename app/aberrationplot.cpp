@@ -145,6 +145,10 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     present(AberrationCurves());
 }
 
+std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
+    return {line, real, hollow, focus};
+}
+
 void AberrationPlot::addSeries(QAbstractSeries* series) {
     chart_->addSeries(series);
     series->attachAxis(heightAxis_);
@@ -165,8 +169,7 @@ void AberrationPlot::rebuild(const AberrationCurves& curves) {
     std::map<unsigned, int> before;
     for (const Shown& s : shown_) {
         before[s.id] = s.colour;
-        for (QAbstractSeries* series :
-             std::initializer_list<QAbstractSeries*>{s.line, s.real, s.hollow, s.focus}) {
+        for (QAbstractSeries* series : s.all()) {
             chart_->removeSeries(series);
             delete series;
         }
@@ -227,9 +230,7 @@ void AberrationPlot::rebuild(const AberrationCurves& curves) {
             s.focus->append({{kHeightMinMm, f->mm}, {kHeightMaxMm, f->mm}});
         }
 
-        for (QAbstractSeries* series :
-             std::initializer_list<QAbstractSeries*>{s.line, s.real, s.hollow, s.focus})
-            addSeries(series);
+        for (QAbstractSeries* series : s.all()) addSeries(series);
         shown_.push_back(s);
     }
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QAbstractSeries;
@@ -60,6 +61,7 @@ private:
         QScatterSeries* real;
         QScatterSeries* hollow;
         QLineSeries* focus;
+        std::array<QAbstractSeries*, 4> all() const;
     };
 
     void rebuild(const AberrationCurves& curves);

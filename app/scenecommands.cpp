@@ -84,7 +84,7 @@ public:
 
 // The sweep's ticks held while it lives (the model may go first, with the window).
 class HeldSweep {
-  public:
+public:
     explicit HeldSweep(SceneModel& model) : model_(&model) { model.beginRedraw(); }
     ~HeldSweep() {
         if (model_) model_->endRedraw();
@@ -92,7 +92,7 @@ class HeldSweep {
     HeldSweep(const HeldSweep&) = delete;
     HeldSweep& operator=(const HeldSweep&) = delete;
 
-  private:
+private:
     QPointer<SceneModel> model_;
 };
 
@@ -104,11 +104,11 @@ constexpr std::size_t kObjectsBetweenLooks = 64;
 }  // namespace
 
 // Points, then circles over them, then lines over both: the objects in the scene when the
-// command is given (those added meanwhile, by a running sweep, it draws itself). A large scene
-// takes seconds, so the drawing goes in slices of kSliceMs, the events other than the user's
-// handled between them (the canvas repaints as it goes) under a busy cursor; the user's input
-// and the sweep's next tick wait until the drawing is done. The scene emptied meanwhile (the window closed)
-// ends the drawing, and so does another "Vše" given meanwhile, which draws everything itself.
+// command is given. A large scene takes seconds, so the drawing goes in slices of kSliceMs, the
+// events other than the user's handled between them (the canvas repaints as it goes) under a
+// busy cursor; the user's input and the sweep's next tick wait until the drawing is done. The
+// scene emptied meanwhile (the window closed) ends the drawing, and so does another "Vše" given
+// meanwhile, which draws everything itself.
 void SceneCommands::drawAll() {
     const Scene& scene = model_.scene();
     const std::size_t points = scene.points.size(), circles = scene.circles.size(),
