@@ -29,10 +29,6 @@
 #include "app/live/liveview.h"
 #include "support/testsupport.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace lumera::test {
 
 using namespace Qt::StringLiterals;

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ class QSlider;
 class QTabWidget;
 class QTimer;
 class QValueAxis;
+
+// gtest prints QStrings (also inside lists) readably.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lumera {
 class AberrationPlot;

@@ -21,9 +21,6 @@
 
 #include <ostream>
 
-// gtest prints QStrings (also inside lists) readably.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace lumera::test {
 
 using namespace Qt::StringLiterals;
