@@ -4,6 +4,7 @@
 // leaves the circle crosses the x axis, measured from the centre of the last circle: in world
 // units in the status line and in millimetres (4 units each) as a line of the readout.
 
+#include "optics/units.h"
 #include "scene/scene.h"
 
 #include <QPointF>
@@ -21,11 +22,10 @@ struct SweepProgress {
 };
 
 // The sweep's geometry in world units: the radius of its circle and the heights of its first
-// and last rays; and the world units in a millimetre of the readings.
+// and last rays (kUnitsPerMm of them make a millimetre of the readings).
 inline constexpr double kSweepRadius = 198.8;
 inline constexpr double kSweepFirstY = 160;
 inline constexpr double kSweepLastY = -164;
-inline constexpr double kUnitsPerMm = 4;
 
 // Value of the crossing where the leaving ray runs parallel to the axis (|dy| < 0.01).
 inline constexpr double kNoCrossing = 1e25;

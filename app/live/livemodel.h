@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "app/live/livetrace.h"
+#include "experiment/livetrace.h"
 
 namespace lumera {
 

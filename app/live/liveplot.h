@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/live/livetrace.h"
+#include "experiment/livetrace.h"
 
 class QChart;
 class QChartView;

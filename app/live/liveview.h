@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "app/live/livemodel.h"
-#include "app/live/raylight.h"
+#include "platform/raylight.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "app/live/raylight.h"
+#include "platform/raylight.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "demos/sweep.h"  // kUnitsPerMm, as the readout counts
 #include "optics/dispersion.h"
 #include "optics/singleray.h"
+#include "optics/units.h"
 
 namespace lumera {
 

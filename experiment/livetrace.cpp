@@ -1,4 +1,4 @@
-#include "app/live/livetrace.h"
+#include "experiment/livetrace.h"
 
 #include <cmath>
 #include <numbers>
