@@ -1,5 +1,6 @@
 #include "app/aberrationplot.h"
 
+#include "app/crossingchart.h"
 #include "platform/numtext.h"
 
 #include <QChart>
@@ -39,8 +40,6 @@ const QColor kPalette[AberrationCurves::kKept] = {
     QColor(0xD0, 0x70, 0x10), QColor(0x80, 0x30, 0xA0), QColor(0x10, 0x8C, 0x8C),
 };
 
-constexpr qreal kMarkerSize = 7;
-
 // The crossing axis covers the points and the focus lines with a margin; with no curve it
 // shows the stretch where the default sweep's crossings lie.
 std::pair<double, double> crossingRange(const AberrationCurves& curves) {
@@ -50,31 +49,14 @@ std::pair<double, double> crossingRange(const AberrationCurves& curves) {
             lo = std::min(lo, p.y());
             hi = std::max(hi, p.y());
         }
-        if (const std::optional<SweepFocus> f = c.focus()) {
-            lo = std::min(lo, f->mm);
-            hi = std::max(hi, f->mm);
+        if (const optics::AxialImage f = c.focus(); f.finite()) {
+            lo = std::min(lo, f.distance);
+            hi = std::max(hi, f.distance);
         }
     }
     if (lo > hi) return {70, 110};
     const double margin = std::max(0.05 * (hi - lo), 1.0);
     return {lo - margin, hi + margin};
-}
-
-// The decimals that show a tick step of the crossing axis (nice numbers: 1, 2 or 5 times a power
-// of ten) exactly, up to 3.
-int decimalsOf(double step) {
-    int decimals = 0;
-    for (double scaled = step; decimals < 3; ++decimals, scaled *= 10)
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) break;
-    return decimals;
-}
-
-// The default locale for the axis labels, without group separators, as the readout writes its
-// numbers.
-QLocale plotLocale() {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 // A length in millimetres to four significant digits, as the readout lists it.
@@ -145,34 +127,12 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     present(AberrationCurves());
 }
 
-std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
-    return {line, real, hollow, focus};
-}
-
-void AberrationPlot::addSeries(QAbstractSeries* series) {
-    chart_->addSeries(series);
-    series->attachAxis(heightAxis_);
-    series->attachAxis(crossingAxis_);
-}
-
-bool AberrationPlot::showLegendEntry(QAbstractSeries* series, bool shown) {
-    bool changed = false;
-    for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-        changed = changed || marker->isVisible() != shown;
-        marker->setVisible(shown);
-    }
-    return changed;
-}
-
 // New series for every curve, a curve that was shown before keeping its colour.
 void AberrationPlot::rebuild(const AberrationCurves& curves) {
     std::map<unsigned, int> before;
     for (const Shown& s : shown_) {
         before[s.id] = s.colour;
-        for (QAbstractSeries* series : s.all()) {
-            chart_->removeSeries(series);
-            delete series;
-        }
+        removeCrossingSeries(chart_, s.series);
     }
     shown_.clear();
 
@@ -197,40 +157,20 @@ void AberrationPlot::rebuild(const AberrationCurves& curves) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const AberrationCurve& c = all[i];
         const int colour = colours[i];
-        const QColor ink = kPalette[colour];
-        Shown s{c.id(),
-                colour,
-                new QLineSeries(chart_),
-                new QScatterSeries(chart_),
-                new QScatterSeries(chart_),
-                new QLineSeries(chart_)};
-
-        s.line->setObjectName(u"curveSeries"_s);
+        const Shown s{c.id(), colour,
+                      addCrossingSeries(chart_, heightAxis_, crossingAxis_, kPalette[colour])};
+        s.series.line->setObjectName(u"curveSeries"_s);
         QString name = tr("n1 = %1, n2 = %2").arg(formatFloat(c.n1()), formatFloat(c.n2()));
         if (radiiDiffer) name += tr(", r = %1 mm").arg(radiusMm(c.radius()));
-        s.line->setName(name);
-        s.line->setPen(QPen(ink, 2));
-
-        s.real->setObjectName(u"realPointSeries"_s);
-        s.real->setMarkerSize(kMarkerSize);
-        s.real->setColor(ink);
-        s.real->setBorderColor(ink);
-
-        s.hollow->setObjectName(u"virtualPointSeries"_s);
-        s.hollow->setName(tr("virtuální průsečík"));
-        s.hollow->setMarkerSize(kMarkerSize);
-        s.hollow->setBrush(Qt::white);
-        s.hollow->setPen(QPen(ink, 1.5));
-
-        s.focus->setObjectName(u"focusSeries"_s);
-        if (const std::optional<SweepFocus> f = c.focus()) {
-            s.focus->setName(f->real ? tr("paraxiální ohnisko %1 mm").arg(millimetres(f->mm))
-                                     : tr("virtuální ohnisko %1 mm").arg(millimetres(f->mm)));
-            s.focus->setPen(QPen(ink, 1.5, f->real ? Qt::DashLine : Qt::DotLine));
-            s.focus->append({{kHeightMinMm, f->mm}, {kHeightMaxMm, f->mm}});
-        }
-
-        for (QAbstractSeries* series : s.all()) addSeries(series);
+        s.series.line->setName(name);
+        s.series.real->setObjectName(u"realPointSeries"_s);
+        s.series.hollow->setObjectName(u"virtualPointSeries"_s);
+        s.series.hollow->setName(tr("virtuální průsečík"));
+        s.series.focus->setObjectName(u"focusSeries"_s);
+        const optics::AxialImage f = c.focus();
+        showFocus(s.series, f, kHeightMinMm, kHeightMaxMm,
+                  f.real() ? tr("paraxiální ohnisko %1 mm").arg(millimetres(f.distance))
+                           : tr("virtuální ohnisko %1 mm").arg(millimetres(f.distance)));
         shown_.push_back(s);
     }
 }
@@ -247,28 +187,27 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     QStringList unfocused;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const AberrationCurve& c = all[i];
-        const Shown& s = shown_[i];
+        const CrossingSeries& s = shown_[i].series;
         appendFrom(s.line, c.points());
         appendFrom(s.real, c.realPoints());
         appendFrom(s.hollow, c.virtualPoints());
         // The legend lays out the entries shown only when asked to.
-        bool changed = showLegendEntry(s.line, !c.points().empty());
-        changed = showLegendEntry(s.real, false) || changed;
-        changed =
-            showLegendEntry(s.hollow, !c.virtualPoints().empty() && !hollowInLegend) || changed;
+        bool changed = showLegendEntry(chart_, s.line, !c.points().empty());
+        changed = showLegendEntry(chart_, s.real, false) || changed;
+        changed = showLegendEntry(chart_, s.hollow, !c.virtualPoints().empty() && !hollowInLegend) ||
+                  changed;
         hollowInLegend = hollowInLegend || !c.virtualPoints().empty();
-        changed = showLegendEntry(s.focus, s.focus->count() > 0) || changed;
+        changed = showLegendEntry(chart_, s.focus, s.focus->count() > 0) || changed;
         if (changed) chart_->legend()->layout()->invalidate();
         leftOut += c.leftOut();
         hollow += int(c.virtualPoints().size());
-        if (!c.focus()) unfocused << s.line->name();
+        if (c.focus().kind == optics::AxialImage::Kind::None) unfocused << s.line->name();
     }
 
     const auto [lo, hi] = crossingRange(curves);
     crossingAxis_->setRange(lo, hi);
     crossingAxis_->applyNiceNumbers();
-    crossingAxis_->setLabelFormat(u"%.%1f"_s.arg(decimalsOf(
-        (crossingAxis_->max() - crossingAxis_->min()) / (crossingAxis_->tickCount() - 1))));
+    labelTicks(crossingAxis_);
 
     // The radii of the curves, each once in order, then the curves' names (their indices, and
     // their radii where these differ) three to a line.
@@ -276,7 +215,7 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const QString r = radiusMm(all[i].radius());
         if (!radii.contains(r)) radii << r;
-        pairs << shown_[i].line->name();
+        pairs << shown_[i].series.line->name();
     }
     lines << (radii.isEmpty() ? tr("Průsečíky paprsků s osou")
                               : tr("Průsečíky paprsků s osou, kružnice r = %1 mm")

@@ -8,6 +8,7 @@
 // The window shows what the main window gives it and asks the main window to save its picture
 // and to clear its curves.
 
+#include "app/crossingchart.h"
 #include "demos/aberration.h"
 
 #include <QColor>
@@ -53,21 +54,14 @@ Q_SIGNALS:
     void clearRequested();
 
 private:
-    // The series of one curve, in the chart in this order.
+    // The series of one curve.
     struct Shown {
         unsigned id;
         int colour;  // index into the palette
-        QLineSeries* line;
-        QScatterSeries* real;
-        QScatterSeries* hollow;
-        QLineSeries* focus;
-        std::array<QAbstractSeries*, 4> all() const;
+        CrossingSeries series;
     };
 
     void rebuild(const AberrationCurves& curves);
-    void addSeries(QAbstractSeries* series);
-    // Returns whether the entry was shown otherwise before.
-    bool showLegendEntry(QAbstractSeries* series, bool shown);
 
     QChart* chart_;
     QChartView* view_;

@@ -126,7 +126,7 @@ void BM_LiveParts(benchmark::State& state) {
         stage.view->repaint();
         paint.push_back(since(start));
         start = Clock::now();
-        plot->present(t, large);
+        plot->present(t, large, false);
         present.push_back(since(start));
         start = Clock::now();
         chart->repaint();

@@ -7,10 +7,8 @@
 
 namespace lumera {
 
-std::optional<SweepFocus> sweepFocus(double n1, double n2, double radius) {
-    const std::optional<optics::BallFocus> f = optics::ballFocus(n1, n2, radius);
-    if (!f) return std::nullopt;
-    return SweepFocus{f->distance / kUnitsPerMm, f->real};
+optics::AxialImage sweepFocus(double n1, double n2, double radius) {
+    return optics::scaled(optics::ballFocus(n1, n2, radius), kUnitsPerMm);
 }
 
 AberrationCurve::AberrationCurve(double n1, double n2, double radius, unsigned id, unsigned sweep)
@@ -25,9 +23,9 @@ void AberrationCurve::add(const SweepReading& reading) {
         ++leftOut_;
         return;
     }
-    const QPointF point(reading.height / kUnitsPerMm, *reading.crossing / kUnitsPerMm);
+    const QPointF point(reading.height / kUnitsPerMm, reading.crossing->distance / kUnitsPerMm);
     points_.push_back(point);
-    (reading.behindExit ? virtual_ : real_).push_back(point);
+    (reading.crossing->kind == optics::CrossingKind::Real ? real_ : virtual_).push_back(point);
 }
 
 void AberrationCurves::add(const SweepReading& reading) {

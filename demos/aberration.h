@@ -14,19 +14,14 @@
 namespace lumera {
 
 // The paraxial focus of a circle of radius `radius` (world units) under the indices n1 outside
-// and n2 inside (optics::ballFocus), in millimetres from its centre as the readout lists its
-// readings: real where the near-axis rays meet there after leaving the circle, virtual where
-// they only seem to come from it. None where n2 == n1.
-struct SweepFocus {
-    double mm;
-    bool real;
-};
-std::optional<SweepFocus> sweepFocus(double n1, double n2, double radius);
+// and n2 inside (optics::ballFocus, with its kind), in millimetres from its centre as the readout
+// lists its readings.
+optics::AxialImage sweepFocus(double n1, double n2, double radius);
 
 // The readings of one sweep taken under one pair of indices through circles of one radius: one
 // point (height y / 4, crossing t / 4) in millimetres for each reading with a crossing, in tick
-// order, those whose crossing lies behind the ray's exit point also among the virtual ones; and
-// a count of the readings without a crossing.
+// order, each also among the real or the virtual ones by the kind of its crossing; and a count of
+// the readings without a crossing.
 class AberrationCurve {
 public:
     // `id` tells this curve from every other of the same AberrationCurves, also later ones.
@@ -47,7 +42,7 @@ public:
     const std::vector<QPointF>& realPoints() const { return real_; }
     const std::vector<QPointF>& virtualPoints() const { return virtual_; }
     int leftOut() const { return leftOut_; }
-    std::optional<SweepFocus> focus() const { return sweepFocus(n1_, n2_, radius_); }
+    optics::AxialImage focus() const { return sweepFocus(n1_, n2_, radius_); }
 
 private:
     double n1_, n2_, radius_;

@@ -22,17 +22,18 @@ constexpr double kStep = 4;
 constexpr double kLowestGoingOn = kSweepLastY + kStep;
 constexpr double kParallel = 0.01;
 
-// The x of the crossing of the last line with the axis, less the centre x of the last circle;
-// none where the line runs along the axis. `behind` tells whether the crossing lies before the
-// line's start point, against its direction.
-std::optional<double> crossing(const Scene& scene, bool& behind) {
+// The x of the crossing of the last line with the axis, less the centre x of the last circle,
+// with its kind; none where the line runs along the axis.
+std::optional<optics::AxisCrossing> crossing(const Scene& scene) {
     const Line& leaving = *scene.lines.back();
     const double dx = leaving.direction->dx, dy = leaving.direction->dy;
     if (std::fabs(dy) < kParallel) return std::nullopt;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
     const double along = -y0 / dy;
-    behind = along < 0;
-    return fp::finite(dx * along + x0 - scene.circles.back()->m);
+    const double t = fp::finite(dx * along + x0 - scene.circles.back()->m);
+    const std::optional<optics::AxisCrossing> kind = optics::leavingCrossing(
+        {x0, y0}, {dx, dy}, {scene.circles.back()->m, 0.0}, {1.0, 0.0});
+    return optics::AxisCrossing{t, kind ? kind->kind : optics::CrossingKind::Real};
 }
 
 }  // namespace
@@ -53,14 +54,12 @@ SweepReading sweepTick(const Stage& stage, SweepProgress& timer) {
         if (traceRay(stage, p, 400, 0, {&circle}) == RayEnd::AtBoundary) {
             stage.port.addReadoutLine(Texts::tr("odraz"));
         } else {
-            bool behind = false;
-            reading.crossing = crossing(stage.scene, behind);
+            reading.crossing = crossing(stage.scene);
             if (stage.scene.lines.size() > linesBefore + 1) {  // the ray went through the circle
                 const Point& exit = *stage.scene.lines.back()->point;
                 reading.exit = QPointF(exit.x, exit.y);
-                reading.behindExit = reading.crossing && behind;
             }
-            const double t = reading.crossing.value_or(kNoCrossing);
+            const double t = reading.crossing ? reading.crossing->distance : kNoCrossing;
             stage.port.showReport(
                 Report::info(QStringLiteral("info"),
                              Texts::tr("Průsečík s osou x je v bodě x=%1").arg(formatFloat(t))));

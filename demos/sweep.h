@@ -4,6 +4,7 @@
 // leaves the circle crosses the x axis, measured from the centre of the last circle: in world
 // units in the status line and in millimetres (4 units each) as a line of the readout.
 
+#include "optics/crossing.h"
 #include "optics/units.h"
 #include "scene/scene.h"
 
@@ -31,18 +32,18 @@ inline constexpr double kSweepLastY = -164;
 inline constexpr double kNoCrossing = 1e25;
 
 // What one tick measured, in world units: the height y of its ray and the crossing t it listed,
-// or none where its readout line holds no crossing (the ray left along the axis, listed as
+// with its kind (optics/crossing.h: real ahead of the ray's exit point, virtual behind it, on the
+// backward extension of the leaving ray, which itself never reaches the axis there), or none
+// where its readout line holds no crossing (the ray left along the axis, listed as
 // kNoCrossing / 4, or was totally reflected, listed as "odraz"); the indices in force and the
-// radius of the circle the ray was traced through; where the ray left that circle (none where
-// it missed it or was reflected); and whether the crossing lies behind that exit point, on the
-// backward extension of the leaving ray, which itself never reaches the axis there.
+// radius of the circle the ray was traced through; and where the ray left that circle (none
+// where it missed it or was reflected).
 struct SweepReading {
     double height;
-    std::optional<double> crossing;
+    std::optional<optics::AxisCrossing> crossing;
     double n1 = 1, n2 = 1;
     double radius = kSweepRadius;
     std::optional<QPointF> exit = std::nullopt;
-    bool behindExit = false;
 };
 
 // One tick, with k = timer.step: repaints, adds the tick's point (and at k = 0 the circle), traces

@@ -1,5 +1,6 @@
 #include "experiment/livetrace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,23 +12,37 @@ namespace {
 
 using optics::Vec2;
 
-// Crossings farther than this from the centre belong to lines all but parallel to the axis:
-// they stay out of the curve.
-constexpr double kFarCrossing = 1e5;
-
 // A ray whose line passes the centre closer than this many radii runs along the axis.
 constexpr double kAlongTheAxis = 1e-9;
+
+// Crossings farther than this from the centre (25 m) stay out of the plot's curve: they belong
+// to lines all but parallel to the axis and would squeeze every other point into a line. The
+// marginal ray's crossing is shown however far it lies.
+constexpr double kFarCrossing = 1e5;
 
 double cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+std::optional<double> finiteDistance(const optics::AxialImage& image) {
+    if (!image.finite()) return std::nullopt;
+    return image.distance;
+}
+
 }  // namespace
 
+std::optional<double> ColourTrace::sphericalAberration() const {
+    const std::optional<double> f = finiteDistance(image);
+    if (!marginal || !f) return std::nullopt;
+    return marginal->crossing.distance - *f;
+}
+
 std::optional<double> LiveTrace::chromaticAberration() const {
-    if (colours.size() < 3 || !colours.front().paraxialFocus || !colours.back().paraxialFocus)
-        return std::nullopt;
-    return *colours.front().paraxialFocus - *colours.back().paraxialFocus;
+    if (colours.size() < 3) return std::nullopt;
+    const std::optional<double> c = finiteDistance(colours.front().image);
+    const std::optional<double> f = finiteDistance(colours.back().image);
+    if (!c || !f) return std::nullopt;
+    return *c - *f;
 }
 
 int LiveTrace::rayCount() const {
@@ -65,7 +80,7 @@ std::vector<SourceRay> sourceRays(const LiveSetup& setup) {
         return out;
     }
     const double middle = std::atan2(towards.y, towards.x);
-    const double half = std::asin(setup.radius / distance);
+    const double half = std::asin(std::min(setup.halfHeight, setup.radius) / distance);
     for (int i = 0; i < n; ++i) {
         const double a = n == 1 ? middle : middle + half - 2.0 * half * i / (n - 1);
         out.push_back({s, {std::cos(a), std::sin(a)}});
@@ -83,6 +98,7 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
                            trace.centre.y - setup.pointSource.y};
         const double distance = std::hypot(towards.x, towards.y);
         trace.sourceInLens = distance < setup.radius;
+        trace.offAxis = setup.pointSource.y != 0.0;
         if (distance > 0.0) trace.axis = {towards.x / distance, towards.y / distance};
         sourceDistance = distance;
     }
@@ -91,10 +107,10 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
         ColourTrace colour;
         colour.wavelengthNm = nm;
         colour.nInside = optics::refractiveIndex(setup.material, nm, setup.n2);
-        colour.paraxialFocus =
+        colour.image =
             sourceDistance
-                ? optics::ballImageDistance(setup.n1, colour.nInside, setup.radius, *sourceDistance)
-                : optics::ballFocalLength(setup.n1, colour.nInside, setup.radius);
+                ? optics::ballImage(setup.n1, colour.nInside, setup.radius, *sourceDistance)
+                : optics::ballFocus(setup.n1, colour.nInside, setup.radius);
         colour.rays.reserve(rays.size());
         colour.curve.reserve(rays.size());
         double marginal = -1.0;
@@ -102,10 +118,13 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
             const optics::TracedRay ray =
                 optics::traceThroughCircle(r.start, r.direction, lens, setup.n1, colour.nInside);
             colour.rays.push_back(ray);
+            if (ray.fate == optics::RayFate::ReflectedAtEntry ||
+                ray.fate == optics::RayFate::ReflectedAtExit)
+                ++colour.totallyReflected;
             if (ray.fate != optics::RayFate::Passed || trace.sourceInLens) continue;
-            const std::optional<double> t =
-                optics::axisCrossing(ray.last(), *ray.onward, trace.centre, trace.axis);
-            if (!t || std::fabs(*t) > kFarCrossing) continue;
+            const std::optional<optics::AxisCrossing> t =
+                optics::leavingCrossing(ray.last(), *ray.onward, trace.centre, trace.axis);
+            if (!t) continue;
             // The signed distance of the incoming line from the centre: + above the axis.
             const double length = std::hypot(r.direction.x, r.direction.y);
             const double height = cross({r.direction.x / length, r.direction.y / length},
@@ -113,11 +132,14 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
             // The ray along the axis (through the centre) has no crossing of its own: its
             // line is the axis, and rounding alone decides where it seems to cross.
             if (std::fabs(height) < kAlongTheAxis * setup.radius) continue;
-            colour.curve.emplace_back(height / kUnitsPerMm, *t / kUnitsPerMm);
+            if (std::fabs(t->distance) <= kFarCrossing)
+                colour.curve.push_back({{height / kUnitsPerMm, t->distance / kUnitsPerMm}, t->kind});
             if (std::fabs(height) > marginal) {
                 marginal = std::fabs(height);
-                colour.marginalCrossing = *t;
-                colour.marginalHeight = height;
+                colour.marginal = MarginalRay{
+                    height, *t,
+                    optics::insideCrossing(ray.points[ray.count - 2], ray.last(), trace.centre,
+                                           trace.axis)};
             }
         }
         trace.colours.push_back(std::move(colour));

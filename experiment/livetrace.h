@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "optics/crossing.h"
 #include "optics/dispersion.h"
 #include "optics/singleray.h"
 #include "optics/units.h"
@@ -36,12 +37,30 @@ struct LiveSetup {
     double radius = 100.0;
     SourceKind source = SourceKind::Beam;
     optics::Vec2 pointSource{-450.0, 0.0};
-    double halfHeight = 80.0;  // of the beam
+    // Of the beam; for the point source, the distance from the centre at which its outermost
+    // rays' lines pass (the aperture).
+    double halfHeight = 80.0;
     int rays = 81;
     double n1 = 1.0;  // around the lens, the same at every wavelength
     double n2 = 1.5;  // in the lens where the material is Custom: a glass ball
     optics::Material material = optics::Material::Custom;
     bool whiteLight = false;  // C, d and F; otherwise d alone
+};
+
+// One ray's crossing of the axis in the plot: the ray's height and where its leaving line meets
+// the axis, both in millimetres, and whether the ray itself gets there (optics/crossing.h).
+struct CurvePoint {
+    QPointF mm;  // (height, crossing)
+    optics::CrossingKind kind;
+};
+
+// The passing ray farthest from the axis: the height of its incoming line above the centre (+
+// above the axis), where its leaving line meets the axis (real or virtual), and where it crossed
+// the axis inside the glass if it did.
+struct MarginalRay {
+    double height;
+    optics::AxisCrossing crossing;
+    std::optional<optics::AxisCrossing> inside;
 };
 
 // One wavelength's rays and marks. Distances along the axis are from the lens centre, in
@@ -50,15 +69,19 @@ struct ColourTrace {
     double wavelengthNm = optics::kLineD;
     double nInside = 1.0;
     std::vector<optics::TracedRay> rays;  // in the order of the source's rays
-    // Where rays ever nearer the axis cross it (real where positive, virtual where negative);
-    // none where the lens does not focus (n2 = n1, a point source in the lens or at the focus).
-    std::optional<double> paraxialFocus;
-    // The crossing of the passing ray farthest from the axis, and its height.
-    std::optional<double> marginalCrossing;
-    double marginalHeight = 0.0;
-    // (height, crossing) in millimetres for every passing ray whose line crosses the axis, in
-    // the order of the rays.
-    std::vector<QPointF> curve;
+    // The paraxial focus of the beam, or the paraxial image of the point source, with its kind.
+    optics::AxialImage image;
+    // None where no ray passes or where the source lies in the lens.
+    std::optional<MarginalRay> marginal;
+    // Rays that ended totally reflected at the lens's boundary.
+    int totallyReflected = 0;
+    // Every passing ray whose line crosses the axis, in the order of the rays (none where the
+    // source lies in the lens).
+    std::vector<CurvePoint> curve;
+
+    // The longitudinal spherical aberration M - F': the marginal ray's crossing less the
+    // paraxial focus (or image), where both lie at a finite distance.
+    std::optional<double> sphericalAberration() const;
 };
 
 struct LiveTrace {
@@ -68,9 +91,13 @@ struct LiveTrace {
     optics::Vec2 centre;
     optics::Vec2 axis{1.0, 0.0};
     bool sourceInLens = false;
+    // The point source lies off the optical axis: the crossings are measured along the line
+    // from the source through the centre.
+    bool offAxis = false;
     std::vector<ColourTrace> colours;  // C, d, F in white light; d alone otherwise
 
-    // f(C) - f(F) in world units, in white light where both foci exist.
+    // f(C) - f(F) (or s'(C) - s'(F) for a point source) in world units, in white light where
+    // both lie at a finite distance.
     std::optional<double> chromaticAberration() const;
     // The total number of rays traced.
     int rayCount() const;
@@ -82,7 +109,9 @@ std::vector<double> wavelengths(const LiveSetup& setup);
 // The rays of the source: starts and directions. The beam's rays start at the world's left
 // edge (or left of the lens, if it reaches that far), evenly from +halfHeight down to
 // -halfHeight (one ray: on the axis). A point source outside the lens sends its rays evenly in
-// angle over the cone that the lens fills, its edges grazing it; inside the lens, all round.
+// angle over a cone about the line to the centre whose edges pass the centre at halfHeight (its
+// aperture), or graze the lens where halfHeight reaches beyond the radius; inside the lens, all
+// round.
 struct SourceRay {
     optics::Vec2 start, direction;
 };

@@ -1,42 +1,38 @@
 #pragma once
-// The paraxial focus of a ball lens: where rays ever closer to the axis cross it behind the ball.
+// The paraxial focus of a ball lens and the paraxial image of a point source on its axis, each
+// with its kind (optics/crossing.h). Distances are from the ball's centre along the axis,
+// positive in the direction of the light, in the units of the radius.
 
 #include <optional>
 
+#include "optics/crossing.h"
+
 namespace lumera::optics {
 
-// The paraxial focus of a ball of radius r, index n2 inside n1, measured from its centre along
-// the axis, in the units of r: n2 r / (2 (n2 - n1)). None where n2 <= n1: the ball does not
-// bring near-axis rays together behind it.
+// The focal length of a ball of radius r, index n2 inside n1, from its centre, where both of its
+// principal planes lie (the thick lens whose two surfaces are the ball's): n2 r / (2 (n2 - n1)).
+// Positive where n2 > n1, negative where n2 < n1; none where n2 = n1.
 // A ray at a small height h meets the ball at alpha = h / r and is refracted to beta =
 // alpha n1 / n2; entry and exit each turn it by alpha - beta, and the line that leaves at height
 // about h crosses the axis at h / (2 (alpha - beta)) = r / (2 (1 - n1 / n2)) from the centre.
-std::optional<double> paraxialFocus(double n1, double n2, double r);
-
-// The focus of the same formula wherever it exists, from the ball's centre in the units of r,
-// positive behind the ball: n2 r / (2 (n2 - n1)), none where n2 == n1 (no refraction at all).
-// It is real, the near-axis rays meeting there after they leave, where it lies at or beyond the
-// exit surface (distance >= r: n1 < n2 <= 2 n1). Otherwise it is virtual: the leaving rays
-// diverge as if they came from it, from in front of the ball where n2 < n1 (distance < 0), from
-// inside it where n2 > 2 n1 (0 < distance < r; the rays really cross inside the glass).
-struct BallFocus {
-    double distance;
-    bool real;
-};
-std::optional<BallFocus> ballFocus(double n1, double n2, double r);
-
-// The focal length of a ball of radius r, index n2 inside n1, from its centre, where both of its
-// principal planes lie (the thick lens whose two surfaces are the ball's): n2 r / (2 (n2 - n1)),
-// in the units of r. Positive where n2 > n1: a real focus behind the centre; negative where
-// n2 < n1: a virtual one in front of it, from which the rays leave as if they came. None where
-// n2 = n1.
 std::optional<double> ballFocalLength(double n1, double n2, double r);
 
-// The paraxial image of a point on the axis at distance s in front of the centre of such a ball
-// (s > r, the point outside the ball), by the Gaussian formula 1/s + 1/s' = 1/f with f the focal
-// length above: s' = f s / (s - f) from the centre, positive behind it (real), negative in front
-// of it (virtual). None where there is no focal length, the point lies in the ball (s <= r), or
-// the image is at infinity (s = f).
-std::optional<double> ballImageDistance(double n1, double n2, double r, double s);
+// The focus of a parallel beam along the axis: at the focal length above. The leaving rays meet
+// there (real) where it lies at or beyond the exit surface (distance >= r: n1 < n2 <= 2 n1).
+// Otherwise it is virtual: the leaving rays diverge as if they came from it, from in front of
+// the ball where n2 < n1, from inside it where n2 > 2 n1 (the rays themselves cross inside the
+// glass, nearer the centre, and diverge once they leave). None (EqualIndices) where n2 = n1.
+AxialImage ballFocus(double n1, double n2, double r);
+
+// The paraxial image of a point on the axis at distance s >= 0 in front of the centre (at -s).
+// Outside the ball (s > r) by the Gaussian formula about the principal planes at the centre,
+// 1/s + 1/s' = 1/f: s' = f s / (s - f), at infinity where s = f (the source in the front focus).
+// Inside it or on its rim (s <= r) only the far surface refracts the rays that go on along the
+// axis: n2 / (r + s) + n1 / v = (n2 - n1) / r with v measured from that surface's vertex, so
+// v = n1 r (r + s) / ((n2 - n1) s - n1 r) and the image lies at r + v, at infinity where the
+// denominator vanishes. Both agree at s = r. Real at or beyond the exit surface (r + v >= r, as
+// for the focus), virtual before it; none where n2 = n1. "At infinity" is taken within a relative
+// 1e-9 of the exact condition: an image beyond a billion focal lengths is a rounding of it.
+AxialImage ballImage(double n1, double n2, double r, double s);
 
 }  // namespace lumera::optics

@@ -20,10 +20,12 @@ struct Frame {
     Vec2 out(Vec2 p) const { return {c * p.x - s * p.y, s * p.x + c * p.y}; }
 };
 
-// The refracted direction of the step, in the sense that goes on to the side of the boundary
-// away from `normal` (the normal points into the medium the ray comes from).
-Vec2 crossing(Vec2 refracted, Vec2 normal) {
-    return dot(refracted, normal) > 0.0 ? negated(refracted) : refracted;
+// The refracted direction of the step in the sense that goes on: a refraction turns a ray by
+// less than 90 degrees, so that sense makes an acute angle with the incoming direction. Away
+// from grazing it is the sense that crosses to the side of the boundary the ray goes into; at
+// grazing, where the refracted line runs along the boundary, it is the only one that tells.
+Vec2 goingOn(Vec2 refracted, Vec2 incoming) {
+    return dot(refracted, incoming) < 0.0 ? negated(refracted) : refracted;
 }
 
 }  // namespace
@@ -44,14 +46,9 @@ TracedRay traceThroughCircle(Vec2 start, Vec2 direction, CircleShape circle, dou
 
     const std::optional<Crossings> hits = intersectLineCircle(c, p, along);
     if (!hits || !hits->first) return ray;
-    if (!hits->second) {
-        if (hits->first->x > p.x) {
-            reach(*hits->first);
-            ray.fate = RayFate::Grazed;
-        }
-        return ray;
-    }
-    const Vec2 near = *hits->first, far = *hits->second;
+    // A tangent enters where it touches, at grazing incidence, as the main window's rays do: it
+    // is refracted in at the critical angle (or totally reflected where the outside is denser).
+    const Vec2 near = *hits->first, far = hits->second ? *hits->second : near;
     if (!(far.x > p.x)) return ray;
 
     try {
@@ -67,7 +64,7 @@ TracedRay traceThroughCircle(Vec2 start, Vec2 direction, CircleShape circle, dou
                 ray.fate = RayFate::ReflectedAtEntry;
                 return ray;
             }
-            inner = crossing(std::get<Refracted>(entered).direction, outward);
+            inner = goingOn(std::get<Refracted>(entered).direction, along);
             const std::optional<Crossings> chord = intersectLineCircle(c, near, inner);
             if (!chord || !chord->second) {
                 ray.onward.reset();
@@ -85,26 +82,13 @@ TracedRay traceThroughCircle(Vec2 start, Vec2 direction, CircleShape circle, dou
             ray.fate = RayFate::ReflectedAtExit;
             return ray;
         }
-        ray.onward = frame.out(crossing(std::get<Refracted>(left).direction, inward));
+        ray.onward = frame.out(goingOn(std::get<Refracted>(left).direction, inner));
         ray.fate = RayFate::Passed;
     } catch (const ArithmeticError&) {
         ray.onward.reset();
         ray.fate = RayFate::Failed;
     }
     return ray;
-}
-
-std::optional<double> axisCrossing(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis) {
-    // point + u direction = origin + t axis; with the axis's normal a = (-axis.y, axis.x):
-    // u = -(point - origin).a / direction.a, then t = (point + u direction - origin).axis.
-    const Vec2 normal{-axis.y, axis.x};
-    const double across = dot(direction, normal);
-    if (across == 0.0) return std::nullopt;
-    const Vec2 rel{point.x - origin.x, point.y - origin.y};
-    const double u = -dot(rel, normal) / across;
-    const double t = dot(rel, axis) + u * dot(direction, axis);
-    if (!std::isfinite(t)) return std::nullopt;
-    return t;
 }
 
 }  // namespace lumera::optics

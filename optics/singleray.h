@@ -13,7 +13,6 @@ namespace lumera::optics {
 // What became of the ray.
 enum class RayFate {
     Missed,            // the circle is not on its way: it goes straight on from its start
-    Grazed,            // it touches the circle at one point and goes straight on
     Passed,            // refracted in (unless it started inside) and out, it goes on from the exit
     ReflectedAtEntry,  // totally reflected where it meets the circle: it ends there
     ReflectedAtExit,   // totally reflected where it would leave: it ends there
@@ -21,7 +20,7 @@ enum class RayFate {
 };
 
 // The ray's path: its points in order (the start, then the boundary points it reached), and the
-// direction in which it goes on from the last one (Missed, Grazed, Passed); a ray that ends at
+// direction in which it goes on from the last one (Missed, Passed); a ray that ends at
 // its last point has none.
 struct TracedRay {
     std::array<Vec2, 3> points{};
@@ -34,19 +33,16 @@ struct TracedRay {
 
 // Traces the ray from `start` along `direction` (any nonzero length, any sense) through
 // `circle`, index nInside within it and nOutside around it; a start inside the circle (strictly)
-// begins in nInside. Only the part ahead of the start counts. Each boundary is refracted by
+// begins in nInside. Only the part ahead of the start counts; a tangent line enters where it
+// touches, at grazing incidence (the main window traces it so too). Each boundary is refracted by
 // refractAtBoundary, in a frame turned so that the ray arrives along +x (the step's refracted
 // directions point to +x, and there the first one is never vertical); the sense of each
-// refracted direction is then the one that crosses the boundary, so a ray turned by more than
+// refracted direction is then the one at an acute angle to the direction it arrived in (the one
+// that crosses the boundary, and at grazing the one that goes on), so a ray turned by more than
 // 90 degrees in all goes back the way it came. The entry uses kSineRoundingSlack, an exit along
 // the chord it entered by kChordExitSlack. A zero direction raises InvalidOperation; any other
 // arithmetic fault ends the ray at its last boundary as Failed.
 TracedRay traceThroughCircle(Vec2 start, Vec2 direction, CircleShape circle, double nOutside,
                              double nInside);
-
-// Where the line through `point` along `direction` crosses the axis through `origin` along the
-// unit vector `axis`: the signed distance from `origin` along `axis`. None where the line is
-// parallel to the axis.
-std::optional<double> axisCrossing(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis);
 
 }  // namespace lumera::optics

@@ -101,7 +101,6 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     heightBox_->setDecimals(2);
     heightBox_->setSingleStep(1.0);
     heightBox_->setSuffix(tr(" mm"));
-    heightBox_->setAccessibleName(tr("Poloviční výška svazku"));
 
     auto makeIndex = [&](const QString& name, QSlider*& slider, QDoubleSpinBox*& box) {
         slider = new QSlider(Qt::Horizontal, content);
@@ -150,7 +149,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     controls->addWidget(sourceBox_, 0, 1);
     controls->addWidget(label(tr("&Paprsků:"), raysBox_), 0, 2);
     controls->addWidget(raysBox_, 0, 3);
-    controls->addWidget(label(tr("Poloviční &výška svazku:"), heightBox_), 0, 4);
+    heightLabel_ = label(QString(), heightBox_);
+    controls->addWidget(heightLabel_, 0, 4);
     controls->addWidget(heightBox_, 0, 5);
     controls->addWidget(label(tr("Šipkami &posouvat:"), selectedBox_), 0, 6);
     controls->addWidget(selectedBox_, 0, 7);
@@ -227,7 +227,14 @@ void LiveExperiment::showSetup() {
     sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
     showValue(raysBox_, setup.rays);
     showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
-    heightBox_->setEnabled(setup.source == SourceKind::Beam);
+    // The point source's aperture: where its outermost rays' lines pass the lens centre.
+    const bool beam = setup.source == SourceKind::Beam;
+    heightLabel_->setText(beam ? tr("Poloviční &výška svazku:") : tr("&Výška okrajového paprsku:"));
+    heightBox_->setAccessibleName(beam ? tr("Poloviční výška svazku")
+                                       : tr("Výška okrajového paprsku u středu čočky"));
+    heightBox_->setToolTip(beam ? tr("Okrajové paprsky svazku jsou v této výšce nad a pod osou.")
+                                : tr("Clona bodového zdroje: přímky jeho okrajových paprsků "
+                                     "míjejí střed čočky v této vzdálenosti (nejvýše poloměr)."));
     showValue(n1Box_, setup.n1);
     n1Slider_->setValue(int(std::lround(setup.n1 * kIndexScale)));
     showValue(n2Box_, n2);
@@ -239,7 +246,7 @@ void LiveExperiment::showSetup() {
             optics::kMaterials.begin()));
     whiteLightBox_->setChecked(setup.whiteLight);
     selectedBox_->setCurrentIndex(int(model_->selected()));
-    plot_->present(model_->trace(), setup.whiteLight);
+    plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point);
 }
 
 void LiveExperiment::saveView() {

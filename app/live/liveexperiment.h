@@ -41,6 +41,7 @@ class LiveExperiment : public QWidget {
     LivePlot* plot_;
     QComboBox* sourceBox_;
     QSpinBox* raysBox_;
+    QLabel* heightLabel_;
     QDoubleSpinBox* heightBox_;
     QSlider* n1Slider_;
     QDoubleSpinBox* n1Box_;

@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
+#include <QScatterSeries>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -31,22 +33,21 @@ QColor slotColour(int slot, bool whiteLight) {
 // The curve's points, or kMaxPlotted of them evenly spread over its rays (the first and the last
 // among them) where it has more: the crossings vary smoothly with the height, and Qt Charts
 // takes about a millisecond per thousand points to take them and as much again to draw them.
-QList<QPointF> thinned(const std::vector<QPointF>& curve) {
+// Split into the line through all of them, the real points and the virtual (hollow) ones.
+struct Thinned {
+    QList<QPointF> all, real, hollow;
+};
+Thinned thinned(const std::vector<CurvePoint>& curve) {
     const std::size_t n = curve.size();
-    if (n <= kMaxPlotted) return QList<QPointF>(curve.begin(), curve.end());
-    QList<QPointF> out;
-    out.reserve(qsizetype(kMaxPlotted));
-    for (std::size_t k = 0; k < kMaxPlotted; ++k)
-        out.append(curve[k * (n - 1) / (kMaxPlotted - 1)]);
+    const std::size_t shown = std::min(n, kMaxPlotted);
+    Thinned out;
+    out.all.reserve(qsizetype(shown));
+    for (std::size_t k = 0; k < shown; ++k) {
+        const CurvePoint& p = curve[shown == n ? k : k * (n - 1) / (kMaxPlotted - 1)];
+        out.all.append(p.mm);
+        (p.kind == optics::CrossingKind::Real ? out.real : out.hollow).append(p.mm);
+    }
     return out;
-}
-
-// The decimals that show a tick step (1, 2 or 5 times a power of ten) exactly, up to 3.
-int decimalsOf(double step) {
-    int decimals = 0;
-    for (double scaled = step; decimals < 3; ++decimals, scaled *= 10)
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) break;
-    return decimals;
 }
 
 }  // namespace
@@ -63,6 +64,8 @@ LivePlot::LivePlot(QWidget* parent)
     view_->setRenderHint(QPainter::Antialiasing);
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // A line's entry shows its line, a point's its marker.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setMargins(QMargins(4, 4, 4, 4));
 
     heightAxis_->setObjectName(QStringLiteral("liveHeightAxis"));
@@ -72,15 +75,15 @@ LivePlot::LivePlot(QWidget* parent)
     chart_->addAxis(heightAxis_, Qt::AlignBottom);
     chart_->addAxis(crossingAxis_, Qt::AlignLeft);
     for (int i = 0; i < 3; ++i) {
-        curves_[i] = new QLineSeries(chart_);
-        curves_[i]->setObjectName(QStringLiteral("liveCurve%1").arg(i));
-        foci_[i] = new QLineSeries(chart_);
-        foci_[i]->setObjectName(QStringLiteral("liveFocus%1").arg(i));
-        for (QLineSeries* s : {curves_[i], foci_[i]}) {
-            chart_->addSeries(s);
-            s->attachAxis(heightAxis_);
-            s->attachAxis(crossingAxis_);
-        }
+        CrossingSeries& s = curves_[std::size_t(i)];
+        s = addCrossingSeries(chart_, heightAxis_, crossingAxis_, slotColour(1, false));
+        s.line->setObjectName(QStringLiteral("liveCurve%1").arg(i));
+        s.real->setObjectName(QStringLiteral("liveRealPoints%1").arg(i));
+        s.hollow->setObjectName(QStringLiteral("liveVirtualPoints%1").arg(i));
+        s.hollow->setName(tr("zdánlivý průsečík (dutý bod)"));
+        s.focus->setObjectName(QStringLiteral("liveFocus%1").arg(i));
+        s.real->setMarkerSize(5);
+        s.hollow->setMarkerSize(5);
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -92,8 +95,8 @@ QSize LivePlot::sizeHint() const {
     return {420, 400};
 }
 
-void LivePlot::present(const LiveTrace& trace, bool whiteLight) {
-    const QLocale locale;
+void LivePlot::present(const LiveTrace& trace, bool whiteLight, bool pointSource) {
+    const QLocale locale = plotLocale();
     chart_->setLocale(locale);
     static const char* lineNames[] = {"C", "d", "F"};
     const int shown = int(trace.colours.size());
@@ -101,60 +104,78 @@ void LivePlot::present(const LiveTrace& trace, bool whiteLight) {
     double maxHeight = 0;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const ColourTrace& c : trace.colours) {
-        for (const QPointF& p : c.curve) {
-            maxHeight = std::max(maxHeight, std::fabs(p.x()));
-            lo = std::min(lo, p.y());
-            hi = std::max(hi, p.y());
+        for (const CurvePoint& p : c.curve) {
+            maxHeight = std::max(maxHeight, std::fabs(p.mm.x()));
+            lo = std::min(lo, p.mm.y());
+            hi = std::max(hi, p.mm.y());
         }
-        if (c.paraxialFocus) {
-            lo = std::min(lo, *c.paraxialFocus / kUnitsPerMm);
-            hi = std::max(hi, *c.paraxialFocus / kUnitsPerMm);
+        if (c.image.finite()) {
+            lo = std::min(lo, c.image.distance / kUnitsPerMm);
+            hi = std::max(hi, c.image.distance / kUnitsPerMm);
         }
     }
     if (maxHeight == 0) maxHeight = 1;
     if (!(lo <= hi)) lo = 0, hi = 100;
     const double margin = std::max(0.05 * (hi - lo), 0.5);
 
+    bool hollowInLegend = false, legendChanged = false, realFocus = false, virtualFocus = false;
     for (int i = 0; i < 3; ++i) {
+        const CrossingSeries& s = curves_[std::size_t(i)];
         const bool used = i < shown;
-        curves_[i]->setVisible(used);
-        foci_[i]->setVisible(used && trace.colours[i].paraxialFocus.has_value());
+        for (QAbstractSeries* series : s.all()) series->setVisible(used);
         if (!used) continue;
-        const ColourTrace& c = trace.colours[i];
+        const ColourTrace& c = trace.colours[std::size_t(i)];
         const int slot = whiteLight ? i : 1;
         const QColor colour = slotColour(slot, whiteLight);
-        curves_[i]->setPen(QPen(colour, 2));
-        foci_[i]->setPen(QPen(colour, 1.5, Qt::DashLine));
+        s.line->setPen(QPen(colour, 2));
+        s.real->setColor(colour);
+        s.real->setBorderColor(colour);
+        s.hollow->setPen(QPen(colour, 1.5));
+        s.focus->setPen(QPen(colour, 1.5));
         const QString line = QLatin1String(lineNames[slot]);
-        curves_[i]->setName(whiteLight
-                                ? tr("%1 %2 nm").arg(line, locale.toString(c.wavelengthNm, 'f', 1))
-                                : tr("průsečíky paprsků s osou"));
-        foci_[i]->setName(whiteLight ? tr("paraxiální ohnisko %1").arg(line)
-                                     : tr("paraxiální ohnisko"));
-        curves_[i]->replace(thinned(c.curve));
-        if (c.paraxialFocus) {
-            const double f = *c.paraxialFocus / kUnitsPerMm;
-            foci_[i]->replace({{-maxHeight, f}, {maxHeight, f}});
-        } else {
-            foci_[i]->clear();
-        }
+        s.line->setName(whiteLight
+                            ? tr("%1 %2 nm").arg(line, locale.toString(c.wavelengthNm, 'f', 1))
+                            : tr("průsečíky paprsků s osou"));
+        const Thinned points = thinned(c.curve);
+        s.line->replace(points.all);
+        s.real->replace(points.real);
+        s.hollow->replace(points.hollow);
+        const optics::AxialImage focus = optics::scaled(c.image, kUnitsPerMm);
+        showFocus(s, focus, -maxHeight, maxHeight, QString());
+        realFocus = realFocus || focus.real();
+        virtualFocus = virtualFocus || (focus.finite() && !focus.real());
+        // The legend names the curves, and the hollow points once; the foci are named in the
+        // title.
+        legendChanged = showLegendEntry(chart_, s.line, true) || legendChanged;
+        legendChanged = showLegendEntry(chart_, s.real, false) || legendChanged;
+        legendChanged =
+            showLegendEntry(chart_, s.hollow, !points.hollow.empty() && !hollowInLegend) ||
+            legendChanged;
+        hollowInLegend = hollowInLegend || !points.hollow.empty();
+        legendChanged = showLegendEntry(chart_, s.focus, false) || legendChanged;
     }
     heightAxis_->setRange(-maxHeight, maxHeight);
     heightAxis_->applyNiceNumbers();
     crossingAxis_->setRange(lo - margin, hi + margin);
     crossingAxis_->applyNiceNumbers();
-    for (QValueAxis* axis : {heightAxis_, crossingAxis_})
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(
-            decimalsOf((axis->max() - axis->min()) / (axis->tickCount() - 1))));
-    // The legend lays its markers out again only when asked: after a change of the curves
+    labelTicks(heightAxis_);
+    labelTicks(crossingAxis_);
+
+    QStringList title;
+    if (realFocus)
+        title << (pointSource ? tr("čárkovaně: paraxiální obraz zdroje (skutečný)")
+                  : shown > 1 ? tr("čárkovaně: paraxiální ohniska (skutečná)")
+                              : tr("čárkovaně: paraxiální ohnisko (skutečné)"));
+    if (virtualFocus)
+        title << (pointSource ? tr("tečkovaně: paraxiální obraz zdroje (zdánlivý)")
+                  : shown > 1 ? tr("tečkovaně: paraxiální ohniska (zdánlivá)")
+                              : tr("tečkovaně: paraxiální ohnisko (zdánlivé)"));
+    const QString text = title.join(QStringLiteral("<br>"));
+    if (chart_->title() != text) chart_->setTitle(text);
+    // The legend lays its markers out again only when asked: after a change of the entries
     // shown or of their names (white light on or off).
-    // The dashed lines are named in the chart's title, not in the legend.
-    for (QLineSeries* focus : foci_)
-        for (QLegendMarker* marker : chart_->legend()->markers(focus)) marker->setVisible(false);
-    if (shown != shownCurves_) {
+    if (legendChanged || shown != shownCurves_) {
         shownCurves_ = shown;
-        chart_->setTitle(shown > 1 ? tr("čárkovaně: paraxiální ohniska")
-                                   : tr("čárkovaně: paraxiální ohnisko"));
         chart_->legend()->update();
         chart_->legend()->layout()->invalidate();
     }

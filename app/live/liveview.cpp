@@ -1,5 +1,7 @@
 #include "app/live/liveview.h"
 
+#include "app/live/livereadout.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -39,10 +41,6 @@ std::optional<Vec2> farEnd(Vec2 p, Vec2 d, double hx, double hy) {
     if (d.y < 0) t = std::min(t, (-hy - p.y) / d.y);
     if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
     return Vec2{p.x + t * d.x, p.y + t * d.y};
-}
-
-QString mm(const QLocale& locale, double units) {
-    return locale.toString(units / kUnitsPerMm, 'f', 2);
 }
 
 }  // namespace
@@ -250,9 +248,12 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
     }
 
-    // The marks, each on a dark halo: each colour's paraxial focus, a stroke across the axis
-    // (dashed where the focus is virtual) labelled F' at the middle colour's; the marginal
-    // ray's crossing, a white diamond labelled M.
+    // The marks, each on a dark halo: each colour's paraxial focus (or image of the point
+    // source), a stroke across the axis, solid where it is real and dashed where it is virtual,
+    // labelled F' (A' for the image) at the middle colour's; the marginal ray's crossing, a
+    // diamond labelled M, outlined in dashes where it is virtual. Where a crossing is virtual,
+    // the backward extensions of the outermost leaving rays are drawn dashed up to it, as a
+    // teacher draws a diverging lens: they show where the light seems to come from.
     const QPointF across(-trace.axis.y * 14, -trace.axis.x * 14);
     const QPen halo(QColor(0, 0, 0, 200), 4.5, Qt::SolidLine, Qt::RoundCap);
     auto label = [&](QPointF anchor, const QString& text) {
@@ -268,23 +269,43 @@ void LiveView::paintEvent(QPaintEvent*) {
     auto onAxis = [&](double t) {
         return toView({trace.centre.x + t * trace.axis.x, trace.centre.y + t * trace.axis.y});
     };
+    if (trace.offAxis) {
+        // The line along which the crossings are measured.
+        p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+        p.drawLine(toView(setup.pointSource), onAxis(2 * (hx + hy)));
+    }
+    if (!trace.sourceInLens && !middle.rays.empty()) {
+        p.setPen(QPen(rayColour(middle.wavelengthNm, setup.whiteLight), 1, Qt::DashLine));
+        for (const optics::TracedRay* ray : {&middle.rays.front(), &middle.rays.back()}) {
+            if (ray->fate != optics::RayFate::Passed) continue;
+            const std::optional<optics::AxisCrossing> t =
+                optics::leavingCrossing(ray->last(), *ray->onward, trace.centre, trace.axis);
+            if (t && t->kind == optics::CrossingKind::Virtual &&
+                std::fabs(t->distance) < 2 * (hx + hy))
+                p.drawLine(toView(ray->last()), onAxis(t->distance));
+        }
+    }
+    const QString imageName = setup.source == SourceKind::Point ? tr("A′") : tr("F′");
     for (const ColourTrace& colour : trace.colours) {
-        if (!colour.paraxialFocus) continue;
-        const QPointF at = onAxis(*colour.paraxialFocus);
+        if (!colour.image.finite()) continue;
+        const QPointF at = onAxis(colour.image.distance);
         p.setPen(halo);
         p.drawLine(at - across, at + across);
         p.setPen(QPen(rayColour(colour.wavelengthNm, setup.whiteLight), 2,
-                      *colour.paraxialFocus < 0 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+                      colour.image.real() ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap));
         p.drawLine(at - across, at + across);
-        if (&colour == &middle) label(at + across * 1.75, tr("F′"));
+        if (&colour == &middle) label(at + across * 1.75, imageName);
     }
-    if (middle.marginalCrossing) {
-        const QPointF at = onAxis(*middle.marginalCrossing);
+    if (middle.marginal) {
+        const QPointF at = onAxis(middle.marginal->crossing.distance);
         const QPointF poly[] = {at + QPointF(0, -6), at + QPointF(6, 0), at + QPointF(0, 6),
                                 at + QPointF(-6, 0)};
         p.setPen(halo);
         p.drawPolygon(poly, 4);
-        p.setPen(QPen(Qt::white, 1.6));
+        p.setPen(QPen(Qt::white, 1.6,
+                      middle.marginal->crossing.kind == optics::CrossingKind::Real
+                          ? Qt::SolidLine
+                          : Qt::DashLine));
         p.drawPolygon(poly, 4);
         label(at - across * 1.75, tr("M"));
     }
@@ -336,59 +357,9 @@ void LiveView::focusOutEvent(QFocusEvent* event) {
 }
 
 void LiveView::describe() {
-    const LiveSetup& setup = model_.setup();
-    const LiveTrace& trace = model_.trace();
-    const QLocale locale;
-    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
-    const bool beam = setup.source == SourceKind::Beam;
-
-    QStringList lines;
-    const QString focusName = beam ? tr("Paraxiální ohnisko") : tr("Paraxiální obraz zdroje");
-    if (middle.paraxialFocus) {
-        const double f = *middle.paraxialFocus;
-        lines << (f > 0 ? tr("%1: %2 mm od středu čočky (skutečné)")
-                        : tr("%1: %2 mm od středu čočky (zdánlivé)"))
-                     .arg(focusName, mm(locale, f));
-    } else {
-        lines << tr("%1: žádné").arg(focusName);
-    }
-    if (middle.marginalCrossing)
-        lines << tr("Okrajový paprsek protíná osu: %1 mm od středu")
-                     .arg(mm(locale, *middle.marginalCrossing));
-    else
-        lines << tr("Okrajový paprsek: osu neprotíná");
-    if (middle.marginalCrossing && middle.paraxialFocus)
-        lines << tr("Podélná sférická vada: %1 mm")
-                     .arg(mm(locale, *middle.marginalCrossing - *middle.paraxialFocus));
-    if (setup.whiteLight) {
-        QStringList foci;
-        const char* names[] = {"C", "d", "F"};
-        for (std::size_t i = 0; i < trace.colours.size() && i < 3; ++i) {
-            const ColourTrace& c = trace.colours[i];
-            foci << QStringLiteral("%1 %2").arg(
-                QLatin1String(names[i]),
-                c.paraxialFocus ? mm(locale, *c.paraxialFocus) : QStringLiteral("–"));
-        }
-        lines << tr("Ohniska [mm]: %1").arg(foci.join(QStringLiteral(", ")));
-        if (const std::optional<double> chromatic = trace.chromaticAberration())
-            lines << tr("Podélná barevná vada f(C) − f(F): %1 mm").arg(mm(locale, *chromatic));
-    }
-    readout_->setText(lines.join(QLatin1Char('\n')));
+    readout_->setText(readoutLines(model_.setup(), model_.trace()).join(QLatin1Char('\n')));
     readout_->adjustSize();
-
-    const QString source =
-        beam ? tr("rovnoběžný svazek %n paprsků o poloviční výšce %1 mm", nullptr, setup.rays)
-                   .arg(mm(locale, setup.halfHeight))
-             : tr("bodový zdroj v bodě [%1; %2] mm", nullptr)
-                   .arg(mm(locale, setup.pointSource.x), mm(locale, setup.pointSource.y));
-    const QString focus =
-        middle.paraxialFocus
-            ? tr("paraxiální ohnisko %1 mm od středu čočky").arg(mm(locale, *middle.paraxialFocus))
-            : tr("bez paraxiálního ohniska");
-    setAccessibleDescription(
-        tr("Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, "
-           "%3, %4.")
-            .arg(mm(locale, setup.radius), mm(locale, setup.lensX), source, focus));
+    setAccessibleDescription(describeExperiment(model_.setup(), model_.trace()));
 }
 
 }  // namespace lumera

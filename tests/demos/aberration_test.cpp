@@ -89,8 +89,7 @@ TEST_P(SweepReadings, EachTickReturnsWhatItsReadoutLineSaysAndWhereTheRayLeft) {
         if (line == QStringLiteral("odraz")) {
             EXPECT_FALSE(r.crossing.has_value());
             EXPECT_FALSE(r.exit.has_value());
-            EXPECT_FALSE(r.behindExit);
-            continue;
+                        continue;
         }
         ASSERT_TRUE(r.exit.has_value());
         const BallExit exit = ballExit(r.height, kSweepRadius, c.n2 / c.n1);
@@ -98,14 +97,14 @@ TEST_P(SweepReadings, EachTickReturnsWhatItsReadoutLineSaysAndWhereTheRayLeft) {
         EXPECT_NEAR(r.exit->y(), exit.at.y(), 1e-9 * kSweepRadius);
         if (line == alongAxis) {
             EXPECT_FALSE(r.crossing.has_value());
-            EXPECT_FALSE(r.behindExit);
-            continue;
+                        continue;
         }
         ASSERT_TRUE(r.crossing.has_value());
-        EXPECT_EQ(formatGeneral(*r.crossing / 4, 4, 8), line);
+        EXPECT_EQ(formatGeneral(r.crossing->distance / 4, 4, 8), line);
         // Behind: the crossing lies against the leaving ray's direction from the exit point.
-        EXPECT_EQ(r.behindExit, (*r.crossing - exit.at.x()) * std::cos(exit.turn) < 0);
-        behind += r.behindExit;
+        const bool virtualOne = r.crossing->kind == optics::CrossingKind::Virtual;
+        EXPECT_EQ(virtualOne, (r.crossing->distance - exit.at.x()) * std::cos(exit.turn) < 0);
+        behind += virtualOne;
     }
     EXPECT_EQ(ticks, 82);
     EXPECT_EQ(behind, c.virtualCrossings);
@@ -133,8 +132,8 @@ TEST(SweepReadings, VirtualCrossingsLieBehindTheExitPoint) {
         timer.step = c.step;
         const SweepReading r = sweepTick(f.stage, timer);
         ASSERT_TRUE(r.crossing && r.exit);
-        EXPECT_TRUE(r.behindExit);
-        EXPECT_NEAR(*r.crossing / 4, c.crossingMm, 0.005);
+        EXPECT_EQ(r.crossing->kind, optics::CrossingKind::Virtual);
+        EXPECT_NEAR(r.crossing->distance / 4, c.crossingMm, 0.005);
         EXPECT_NEAR(r.exit->x() / 4, c.exitXMm, 0.005);
     }
 }
@@ -146,52 +145,53 @@ class ParaxialFocus : public ::testing::TestWithParam<Indices> {};
 // at about x = r.
 TEST_P(ParaxialFocus, IsTheLimitOfTheCrossingsNearTheAxisRealOrVirtual) {
     const Indices c = GetParam();
-    const std::optional<SweepFocus> focus = sweepFocus(c.n1, c.n2, kSweepRadius);
+    const optics::AxialImage focus = sweepFocus(c.n1, c.n2, kSweepRadius);
     if (c.n1 == c.n2) {
-        EXPECT_FALSE(focus.has_value());
+        EXPECT_FALSE(focus.finite());
         return;
     }
-    ASSERT_TRUE(focus.has_value());
+    ASSERT_TRUE(focus.finite());
     const double nearAxis = ballCrossing(1e-3, kSweepRadius, c.n2 / c.n1);
-    EXPECT_NEAR(focus->mm, nearAxis / 4, 1e-4 / 4);
-    EXPECT_EQ(focus->real, c.realFocus);
-    EXPECT_EQ(focus->real, nearAxis >= kSweepRadius);
+    EXPECT_NEAR(focus.distance, nearAxis / 4, 1e-4 / 4);
+    EXPECT_EQ(focus.real(), c.realFocus);
+    EXPECT_EQ(focus.real(), nearAxis >= kSweepRadius);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, ParaxialFocus, ::testing::ValuesIn(kIndices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParaxialFocus, OfTheDefaultsAndTheOuterDenserIndicesInMillimetres) {
-    const std::optional<SweepFocus> real = sweepFocus(1.0, 1.33167, kSweepRadius);
-    ASSERT_TRUE(real.has_value());
-    EXPECT_NEAR(real->mm, 99.77, 0.005);
-    EXPECT_TRUE(real->real);
-    const std::optional<SweepFocus> virt = sweepFocus(1.5, 1.0, kSweepRadius);
-    ASSERT_TRUE(virt.has_value());
-    EXPECT_NEAR(virt->mm, -49.70, 0.005);
-    EXPECT_FALSE(virt->real);
+    const optics::AxialImage real = sweepFocus(1.0, 1.33167, kSweepRadius);
+    ASSERT_TRUE(real.finite());
+    EXPECT_NEAR(real.distance, 99.77, 0.005);
+    EXPECT_TRUE(real.real());
+    const optics::AxialImage virt = sweepFocus(1.5, 1.0, kSweepRadius);
+    ASSERT_TRUE(virt.finite());
+    EXPECT_NEAR(virt.distance, -49.70, 0.005);
+    EXPECT_FALSE(virt.real());
     // At n2 = 2 n1 the rays near the axis meet on the exit surface.
-    const std::optional<SweepFocus> surface = sweepFocus(1.0, 2.0, kSweepRadius);
-    ASSERT_TRUE(surface.has_value());
-    EXPECT_EQ(surface->mm, kSweepRadius / 4);
-    EXPECT_TRUE(surface->real);
+    const optics::AxialImage surface = sweepFocus(1.0, 2.0, kSweepRadius);
+    ASSERT_TRUE(surface.finite());
+    EXPECT_EQ(surface.distance, kSweepRadius / 4);
+    EXPECT_TRUE(surface.real());
 }
 
 // ---- The curves of the last sweeps ------------------------------------------------------------
 
 TEST(AberrationCurve, KeepsPointsInMillimetresTheVirtualOnesApartAndCountsTheRest) {
     AberrationCurve c(1.0, 1.33167, kSweepRadius, 0, 1);
-    c.add({160, 295.2, 1.0, 1.33167});
+    c.add({160, optics::AxisCrossing{295.2, optics::CrossingKind::Real}, 1.0, 1.33167});
     c.add({0, std::nullopt, 1.0, 1.33167});
-    c.add({-4, 399.0, 1.0, 1.33167, kSweepRadius, QPointF(198, -2), true});
+    c.add({-4, optics::AxisCrossing{399.0, optics::CrossingKind::Virtual}, 1.0, 1.33167,
+           kSweepRadius, QPointF(198, -2)});
     ASSERT_EQ(c.points().size(), 2u);
     EXPECT_EQ(c.points()[0], QPointF(40, 73.8));
     EXPECT_EQ(c.points()[1], QPointF(-1, 99.75));
     EXPECT_EQ(c.realPoints(), std::vector<QPointF>{QPointF(40, 73.8)});
     EXPECT_EQ(c.virtualPoints(), std::vector<QPointF>{QPointF(-1, 99.75)});
     EXPECT_EQ(c.leftOut(), 1);
-    ASSERT_TRUE(c.focus().has_value());
-    EXPECT_NEAR(c.focus()->mm, 99.77, 0.005);
+    ASSERT_TRUE(c.focus().finite());
+    EXPECT_NEAR(c.focus().distance, 99.77, 0.005);
 }
 
 // One reading: its height and the index pair (n1 = 1 unless given), with a crossing of 100 units
@@ -282,7 +282,7 @@ TEST_P(Curves, HoldOneCurvePerSweepAndIndexPair) {
     AberrationCurves curves;
     for (const Tick& t : c.ticks) {
         SweepReading r{t.height, std::nullopt, t.n1, t.n2, t.radius};
-        if (t.crossing) r.crossing = 400;
+        if (t.crossing) r.crossing = optics::AxisCrossing{400, optics::CrossingKind::Real};
         curves.add(r);
     }
     ASSERT_EQ(curves.curves().size(), c.curves.size());
@@ -313,15 +313,15 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Curves, ::testing::ValuesIn(kCurvesCases),
 // A curve that replaces another of the same indices is a new one: the plot tells them apart.
 TEST(Curves, AReplacedCurveHasANewId) {
     AberrationCurves curves;
-    curves.add({160, 400, 1.0, 1.5});
+    curves.add({160, optics::AxisCrossing{400, optics::CrossingKind::Real}, 1.0, 1.5});
     const unsigned first = curves.curves().front().id();
-    curves.add({156, 400, 1.0, 1.5});
+    curves.add({156, optics::AxisCrossing{400, optics::CrossingKind::Real}, 1.0, 1.5});
     EXPECT_EQ(curves.curves().front().id(), first);
-    curves.add({160, 400, 1.0, 1.5});
+    curves.add({160, optics::AxisCrossing{400, optics::CrossingKind::Real}, 1.0, 1.5});
     ASSERT_EQ(curves.curves().size(), 1u);
     EXPECT_NE(curves.curves().front().id(), first);
     curves.clear();
-    curves.add({156, 400, 1.0, 1.5});
+    curves.add({156, optics::AxisCrossing{400, optics::CrossingKind::Real}, 1.0, 1.5});
     ASSERT_EQ(curves.curves().size(), 1u);
     EXPECT_NE(curves.curves().front().id(), first);
 }

@@ -218,7 +218,7 @@ TEST_P(SweepNearTheCriticalAngle, ListsOdrazOnlyBeyondRounding) {
     EXPECT_EQ(reports[entry + 2].title, QStringLiteral("info"));
     EXPECT_EQ(f.port.readout.back(), QStringLiteral("-41.87"));
     ASSERT_TRUE(reading.crossing.has_value());
-    EXPECT_NEAR(*reading.crossing, 160 / std::sin(2 * (alpha - kPi / 2)), 1e-3);
+    EXPECT_NEAR(reading.crossing->distance, 160 / std::sin(2 * (alpha - kPi / 2)), 1e-3);
     // Leaving away from the axis, on the side of its height.
     EXPECT_GT(f.scene.lines.back()->direction->dy * h, 0.0);
 }

@@ -28,7 +28,7 @@ bool blackAround(const QImage& image, QPoint p, int radius = 2) {
     return true;
 }
 
-const QString kRealFocus = u"Paraxiální ohnisko: %1 mm od středu čočky (skutečné)"_s;
+const QString kRealFocus = u"Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)"_s;
 
 TEST_F(LiveWindow, DraggingTheLensMovesItAlongTheAxisWithItsRaysAtEveryStep) {
     const QPoint from = at(0, 30);
@@ -63,8 +63,8 @@ TEST_F(LiveWindow, DraggingTheRimChangesTheRadiusAndTheFocusMarksAndPlotFollow) 
         const QStringList lines = readoutLines();
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[0], kRealFocus.arg(mm(f)));
-        EXPECT_EQ(lines[1], u"Okrajový paprsek protíná osu: %1 mm od středu"_s.arg(mm(marginal)));
-        EXPECT_EQ(lines[2], u"Podélná sférická vada: %1 mm"_s.arg(mm(marginal - f)));
+        EXPECT_EQ(lines[1], u"Okrajový paprsek ve výšce 20.00 mm protíná osu v M: %1 mm od středu"_s.arg(mm(marginal)));
+        EXPECT_EQ(lines[2], u"Podélná sférická vada M − F′: %1 mm"_s.arg(mm(marginal - f)));
         // The plot: a point per ray but the one along the axis (which never crosses it), the
         // top one at 20 mm, those next to the axis (0.5 mm) all but at the focus line.
         ASSERT_EQ(curve(0)->count(), 80);
@@ -98,7 +98,7 @@ TEST_F(LiveWindow, ThePointSourceFollowsTheDragAndItsImageFollowsGauss) {
         const double d = std::hypot(s.x, s.y), f = ballFocus(1.0, 1.5, 100);
         const double image = f * d / (d - f);
         EXPECT_EQ(readoutLines().at(0),
-                  u"Paraxiální obraz zdroje: %1 mm od středu čočky (skutečné)"_s.arg(mm(image)));
+                  u"Paraxiální obraz zdroje A′: %1 mm od středu čočky (skutečný)"_s.arg(mm(image)));
         ASSERT_EQ(focusLine(0)->count(), 2);
         EXPECT_NEAR(focusLine(0)->at(0).y(), image / 4, 1e-9);
         EXPECT_GT(curve(0)->count(), 60);

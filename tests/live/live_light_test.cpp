@@ -33,13 +33,22 @@ TEST_P(LiveIndexTyped, SetsN2AndTheFocusFollows) {
     typeInto(box, QString::fromUtf8(t.text));
     EXPECT_DOUBLE_EQ(model->setup().n2, t.n2);
     EXPECT_EQ(part<QSlider>(live, u"liven2Slider"_s)->value(), int(std::lround(t.n2 * 1000)));
+    // Real where the near-axis rays meet beyond the exit surface (n2 <= 2 n1); beyond that they
+    // cross inside the glass and leave diverging, as if from a virtual focus inside the ball.
     const double f = ballFocus(1.0, t.n2, 100);
+    const bool real = f >= 100;
+    EXPECT_EQ(real, t.n2 <= 2.0);
     EXPECT_EQ(readoutLines().at(0),
-              u"Paraxiální ohnisko: %1 mm od středu čočky (skutečné)"_s.arg(mm(f)));
+              (real ? u"Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)"_s
+                    : u"Paraxiální ohnisko F′: %1 mm od středu čočky (zdánlivé)"_s)
+                  .arg(mm(f)));
     EXPECT_NEAR(focusLine(0)->at(0).y(), f / 4, 1e-9);
+    EXPECT_EQ(focusLine(0)->pen().style(), real ? Qt::DashLine : Qt::DotLine);
     EXPECT_NEAR(curve(0)->at(0).y(), crossingAt(80, 100, 1.0, t.n2) / 4, 1e-6);
     EXPECT_TRUE(view->accessibleDescription().contains(
-        u"paraxiální ohnisko %1 mm od středu čočky"_s.arg(mm(f))));
+        (real ? u"skutečné paraxiální ohnisko %1 mm od středu čočky"_s
+              : u"zdánlivé paraxiální ohnisko %1 mm od středu čočky"_s)
+            .arg(mm(f))));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMarks, LiveIndexTyped,
@@ -64,7 +73,7 @@ TEST_F(LiveWindow, DenserOutsideGivesAVirtualFocusAndTotalReflection) {
     ASSERT_DOUBLE_EQ(model->setup().halfHeight, 96.0);
     const double f = ballFocus(1.6, 1.5, 100);
     EXPECT_EQ(readoutLines().at(0),
-              u"Paraxiální ohnisko: %1 mm od středu čočky (zdánlivé)"_s.arg(mm(f)));
+              u"Paraxiální ohnisko F′: %1 mm od středu čočky (zdánlivé)"_s.arg(mm(f)));
     EXPECT_LT(f, 0);
     const std::vector<optics::TracedRay>& rays = model->trace().colours.at(0).rays;
     ASSERT_EQ(rays.size(), 81u);
@@ -88,19 +97,19 @@ TEST_F(LiveWindow, TheRayCountTracesThatManyRays) {
     typeInto(part<QSpinBox>(live, u"liveRaysBox"_s), u"1000"_s);
     EXPECT_EQ(model->trace().rayCount(), 1000);
     // The plot shows 201 of them, evenly spread, the outermost included.
-    const std::vector<QPointF>& crossings = model->trace().colours[0].curve;
+    const std::vector<CurvePoint>& crossings = model->trace().colours[0].curve;
     ASSERT_EQ(crossings.size(), 1000u);  // none along the axis
     ASSERT_EQ(curve(0)->count(), 201);
-    EXPECT_EQ(curve(0)->at(0), crossings.front());
-    EXPECT_EQ(curve(0)->at(100), crossings[499]);
-    EXPECT_EQ(curve(0)->at(200), crossings.back());
+    EXPECT_EQ(curve(0)->at(0), crossings.front().mm);
+    EXPECT_EQ(curve(0)->at(100), crossings[499].mm);
+    EXPECT_EQ(curve(0)->at(200), crossings.back().mm);
     EXPECT_TRUE(view->accessibleDescription().contains(u"1000 paprsků"_s));
     // One ray: along the axis, straight through, crossing it nowhere.
     typeInto(part<QSpinBox>(live, u"liveRaysBox"_s), u"1"_s);
     ASSERT_EQ(model->trace().rayCount(), 1);
     EXPECT_EQ(model->trace().colours[0].rays[0].fate, optics::RayFate::Passed);
     EXPECT_EQ(curve(0)->count(), 0);
-    EXPECT_EQ(readoutLines().at(1), u"Okrajový paprsek: osu neprotíná"_s);
+    EXPECT_EQ(readoutLines().at(1), u"Okrajový paprsek: žádný paprsek, který čočkou prošel, osu neprotíná"_s);
 }
 
 // BK7 in white light: three colours, each focus where the catalogue's index at its line puts
@@ -123,7 +132,7 @@ TEST_F(LiveWindow, WhiteLightThroughBK7SplitsTheFociByTheCatalogueIndices) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const double f = ballFocus(1.0, catalogue[i], 100);
-        EXPECT_NEAR(*trace.colours[i].paraxialFocus, f, 0.01);
+        EXPECT_NEAR(trace.colours[i].image.distance, f, 0.01);
         EXPECT_TRUE(curve(i)->isVisible());
         EXPECT_EQ(curve(i)->count(), 80);
         EXPECT_NEAR(focusLine(i)->at(0).y(), f / 4, 0.0025);
@@ -131,15 +140,17 @@ TEST_F(LiveWindow, WhiteLightThroughBK7SplitsTheFociByTheCatalogueIndices) {
     EXPECT_NE(curve(0)->pen().color(), curve(2)->pen().color());
     const double chromatic = ballFocus(1.0, catalogue[0], 100) - ballFocus(1.0, catalogue[2], 100);
     EXPECT_NEAR(*trace.chromaticAberration(), chromatic, 0.01);
-    const QString last = readoutLines().last();
+    // The last line states the sign convention; the one before it the chromatic aberration.
+    EXPECT_EQ(readoutLines().last(), u"Vzdálenosti od středu čočky, kladné ve směru světla"_s);
+    const QString last = readoutLines().at(readoutLines().size() - 2);
     ASSERT_TRUE(last.startsWith(u"Podélná barevná vada f(C) − f(F): "_s)) << last.toStdString();
     EXPECT_TRUE(last.endsWith(u" mm"_s));
     const QString number = last.section(u": "_s, 1).chopped(3);
     EXPECT_NEAR(QLocale().toDouble(number), chromatic / 4, 0.0051);
-    EXPECT_EQ(readoutLines().at(readoutLines().size() - 2),
-              u"Ohniska [mm]: C %1, d %2, F %3"_s.arg(mm(*trace.colours[0].paraxialFocus),
-                                                      mm(*trace.colours[1].paraxialFocus),
-                                                      mm(*trace.colours[2].paraxialFocus)));
+    EXPECT_EQ(readoutLines().at(readoutLines().size() - 3),
+              u"Ohniska [mm]: C %1, d %2, F %3"_s.arg(mm(trace.colours[0].image.distance),
+                                                      mm(trace.colours[1].image.distance),
+                                                      mm(trace.colours[2].image.distance)));
 
     // Off again: one colour, the other curves gone from the plot.
     QTest::mouseClick(part<QCheckBox>(live, u"liveWhiteLightBox"_s), Qt::LeftButton);
@@ -165,7 +176,7 @@ class CzechLiveWindow : private CzechDefault, public LiveWindow {};
 
 // Under a Czech locale the figures have decimal commas, and the boxes take either mark.
 TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
-    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko: 37,50 mm od středu čočky (skutečné)"_s);
+    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko F′: 37,50 mm od středu čočky (skutečné)"_s);
     auto* box = part<QDoubleSpinBox>(live, u"liven2Box"_s);
     EXPECT_EQ(box->text(), u"1,500"_s);
     for (const QString& typed : {u"1.8"_s, u"1,65"_s}) {
@@ -175,7 +186,7 @@ TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(model->setup().n2, QString(typed).replace(u',', u'.').toDouble());
     }
-    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko: %1 mm od středu čočky (skutečné)"_s.arg(
+    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)"_s.arg(
                                         QLocale().toString(ballFocus(1.0, 1.65, 100) / 4, 'f', 2)));
     EXPECT_TRUE(readoutLines().at(0).contains(u','));
 }

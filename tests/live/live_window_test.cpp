@@ -35,14 +35,16 @@ TEST_F(LiveWindow, OpensAsAWindowOfItsOwnAndAgainAsItWasLeft) {
 // The default: a glass ball (n2 = 1.5) of radius 25 mm in air, a beam of 81 rays 20 mm high.
 TEST_F(LiveWindow, StartsWithAGlassBallInABeamAndItsFigures) {
     EXPECT_EQ(readoutLines(), (QStringList{
-                                  u"Paraxiální ohnisko: 37.50 mm od středu čočky (skutečné)"_s,
-                                  u"Okrajový paprsek protíná osu: 30.01 mm od středu"_s,
-                                  u"Podélná sférická vada: -7.49 mm"_s,
+                                  u"Paraxiální ohnisko F′: 37.50 mm od středu čočky (skutečné)"_s,
+                                  u"Okrajový paprsek ve výšce 20.00 mm protíná osu v M: 30.01 mm "
+                                  u"od středu"_s,
+                                  u"Podélná sférická vada M − F′: -7.49 mm"_s,
+                                  u"Vzdálenosti od středu čočky, kladné ve směru světla"_s,
                               }));
     EXPECT_EQ(view->accessibleDescription(),
               u"Kulová čočka o poloměru 25.00 mm se středem na ose v x = 0.00 mm, rovnoběžný "
-              "svazek 81 paprsků o poloviční výšce 20.00 mm, paraxiální ohnisko 37.50 mm od "
-              "středu čočky."_s);
+              "svazek 81 paprsků o poloviční výšce 20.00 mm, skutečné paraxiální ohnisko 37.50 mm "
+              "od středu čočky."_s);
     EXPECT_EQ(part<QDoubleSpinBox>(live, u"liven1Box"_s)->text(), u"1.000"_s);
     EXPECT_EQ(part<QDoubleSpinBox>(live, u"liven2Box"_s)->text(), u"1.500"_s);
     EXPECT_EQ(part<QSpinBox>(live, u"liveRaysBox"_s)->value(), 81);

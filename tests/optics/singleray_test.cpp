@@ -1,5 +1,5 @@
 // One ray through one circle: the paths of a ray that passes, one totally reflected at either
-// boundary, one that misses and one that grazes, and the focus of near-axis rays against the
+// boundary, one that misses and a tangent one, and the focus of near-axis rays against the
 // ball lens's paraxial formula for both signs of n2 - n1.
 
 #include "optics/singleray.h"
@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 
+#include "optics/crossing.h"
 #include "optics/paraxial.h"
 
 namespace lumera::optics {
@@ -69,12 +71,13 @@ TEST(BallFocalLength, HasNoneForEqualIndicesAndTheImageFollowsGauss) {
     EXPECT_FALSE(ballFocalLength(1.5, 1.5, 100).has_value());
     EXPECT_DOUBLE_EQ(*ballFocalLength(1.0, 1.5, 100), 150.0);
     EXPECT_DOUBLE_EQ(*ballFocalLength(1.5, 1.0, 100), -100.0);
-    // 1/s + 1/s' = 1/f: s = 450, f = 150 -> s' = 225, s = 120 -> -600 (virtual); s = 100 (inside)
-    // or s = f: none.
-    EXPECT_DOUBLE_EQ(*ballImageDistance(1.0, 1.5, 100, 450), 225.0);
-    EXPECT_DOUBLE_EQ(*ballImageDistance(1.0, 1.5, 100, 120), -600.0);
-    EXPECT_FALSE(ballImageDistance(1.0, 1.5, 100, 100).has_value());
-    EXPECT_FALSE(ballImageDistance(1.0, 1.5, 50, 75).has_value());
+    // 1/s + 1/s' = 1/f: s = 450, f = 150 -> s' = 225, s = 120 -> -600 (virtual); s = f: at
+    // infinity.
+    EXPECT_DOUBLE_EQ(ballImage(1.0, 1.5, 100, 450).distance, 225.0);
+    EXPECT_TRUE(ballImage(1.0, 1.5, 100, 450).real());
+    EXPECT_DOUBLE_EQ(ballImage(1.0, 1.5, 100, 120).distance, -600.0);
+    EXPECT_EQ(ballImage(1.0, 1.5, 100, 120).kind, AxialImage::Kind::Virtual);
+    EXPECT_EQ(ballImage(1.0, 1.5, 50, 75).kind, AxialImage::Kind::AtInfinity);
 }
 
 // A point source near the axis: the ray's crossing is the Gaussian image.
@@ -114,13 +117,26 @@ TEST(TracedRay, MissingGoesStraightOnFromItsStart) {
     EXPECT_EQ(away.count, 1);
 }
 
-TEST(TracedRay, GrazingTouchesTheTopAndGoesStraightOn) {
+// A tangent enters where it touches, at grazing incidence, as the main window traces it: it is
+// refracted to the critical angle arcsin(n1 / n2), meets the far side at the same angle and
+// leaves it grazing again, turned by 2 (90 degrees - critical) in all.
+TEST(TracedRay, ATangentEntersAtTheTopAndLeavesTurnedTwiceByTheComplementOfTheCriticalAngle) {
     const TracedRay ray = beamRay(100.0, 1.0, 1.5);
-    ASSERT_EQ(ray.fate, RayFate::Grazed);
-    ASSERT_EQ(ray.count, 2);
+    ASSERT_EQ(ray.fate, RayFate::Passed);
+    ASSERT_EQ(ray.count, 3);
     EXPECT_DOUBLE_EQ(ray.points[1].x, kBall.m);
     EXPECT_DOUBLE_EQ(ray.points[1].y, 100.0);
-    EXPECT_EQ(ray.onward->y, 0.0);
+    EXPECT_NEAR(distanceToCentre(ray.points[2], kBall), kBall.r, 1e-9);
+    const double turn = 2 * (std::numbers::pi / 2 - std::asin(1.0 / 1.5));
+    EXPECT_NEAR(std::atan2(ray.onward->y, ray.onward->x), -turn, 1e-6);
+}
+
+// Where the outside is denser, the tangent is totally reflected where it touches.
+TEST(TracedRay, ATangentFromTheDenserSideIsTotallyReflectedWhereItTouches) {
+    const TracedRay ray = beamRay(100.0, 1.5, 1.0);
+    EXPECT_EQ(ray.fate, RayFate::ReflectedAtEntry);
+    ASSERT_EQ(ray.count, 2);
+    EXPECT_DOUBLE_EQ(ray.points[1].y, 100.0);
 }
 
 // n1 = 1.5 outside, n2 = 1.0 inside: beyond the critical height r n2 / n1 the ray ends where
