@@ -100,7 +100,14 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
         trace.sourceInLens = distance < setup.radius;
         trace.offAxis = setup.pointSource.y != 0.0;
         if (distance > 0.0) trace.axis = {towards.x / distance, towards.y / distance};
-        sourceDistance = distance;
+        // A source in the lens shines all round; its axis keeps the bench's sense, left to
+        // right, and the source lies beyond the centre (s < 0) where it is right of it.
+        double s = distance;
+        if (trace.sourceInLens && trace.axis.x < 0.0) {
+            trace.axis = {-trace.axis.x, -trace.axis.y};
+            s = -distance;
+        }
+        sourceDistance = s;
     }
     const std::vector<SourceRay> rays = sourceRays(setup);
     for (double nm : wavelengths(setup)) {

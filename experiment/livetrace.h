@@ -87,7 +87,8 @@ struct ColourTrace {
 struct LiveTrace {
     // The axis of the crossings: through the lens centre, along the beam, or from the point
     // source through the centre (a ray through the centre of a ball goes straight on, so the
-    // picture is symmetric about this line).
+    // picture is symmetric about this line); for a source in the lens, that line in the sense
+    // from left to right.
     optics::Vec2 centre;
     optics::Vec2 axis{1.0, 0.0};
     bool sourceInLens = false;

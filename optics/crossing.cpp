@@ -7,12 +7,17 @@ namespace lumera::optics {
 
 namespace {
 
+// A line whose angle with the axis is below this (in radians) runs parallel to it within the
+// rounding of the refraction that gave it: the rays of a ball with n1 = n2 leave so.
+constexpr double kParallelWithinRounding = 1e-12;
+
 // The parameter u of the point where the line point + u direction meets the axis, with the
 // axis's normal a = (-axis.y, axis.x): u = -(point - origin).a / direction.a.
 std::optional<double> alongLine(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis) {
     const Vec2 normal{-axis.y, axis.x};
     const double across = dot(direction, normal);
-    if (across == 0.0) return std::nullopt;
+    if (std::fabs(across) <= kParallelWithinRounding * std::hypot(direction.x, direction.y))
+        return std::nullopt;
     const double u = -dot({point.x - origin.x, point.y - origin.y}, normal) / across;
     if (!std::isfinite(u)) return std::nullopt;
     return u;

@@ -25,7 +25,8 @@ struct AxisCrossing {
 
 // Where the line through `point` along `direction` crosses the axis through `origin` along the
 // unit vector `axis`: the signed distance from `origin` along `axis`. None where the line is
-// parallel to the axis or the crossing is beyond a double.
+// parallel to the axis (within 1e-12 rad: the rounding of a refraction that leaves it parallel)
+// or the crossing is beyond a double.
 std::optional<double> axisCrossing(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis);
 
 // Where the ray that leaves the glass at `exit` along `direction` (any nonzero length) meets the

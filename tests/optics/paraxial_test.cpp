@@ -122,8 +122,9 @@ TEST_P(BallImageOf, IsTheGaussianImageWithItsKind) {
     const ImageCase c = GetParam();
     const AxialImage image = ballImage(c.n1, c.n2, c.r, c.s);
     EXPECT_EQ(image.kind, c.kind);
-    if (image.finite() && c.kind != AxialImage::Kind::AtInfinity)
+    if (image.finite()) {
         EXPECT_NEAR(image.distance, c.distance, 0.005);
+    }
 }
 
 constexpr auto kReal = AxialImage::Kind::Real;
