@@ -114,10 +114,9 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
         ColourTrace colour;
         colour.wavelengthNm = nm;
         colour.nInside = optics::refractiveIndex(setup.material, nm, setup.n2);
-        colour.image =
-            sourceDistance
-                ? optics::ballImage(setup.n1, colour.nInside, setup.radius, *sourceDistance)
-                : optics::ballFocus(setup.n1, colour.nInside, setup.radius);
+        colour.image = sourceDistance ? optics::ballImage(setup.n1, colour.nInside, setup.radius,
+                                                          *sourceDistance)
+                                      : optics::ballFocus(setup.n1, colour.nInside, setup.radius);
         colour.rays.reserve(rays.size());
         colour.curve.reserve(rays.size());
         double marginal = -1.0;
@@ -140,13 +139,14 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
             // line is the axis, and rounding alone decides where it seems to cross.
             if (std::fabs(height) < kAlongTheAxis * setup.radius) continue;
             if (std::fabs(t->distance) <= kFarCrossing)
-                colour.curve.push_back({{height / kUnitsPerMm, t->distance / kUnitsPerMm}, t->kind});
+                colour.curve.push_back(
+                    {{height / kUnitsPerMm, t->distance / kUnitsPerMm}, t->kind});
             if (std::fabs(height) > marginal) {
                 marginal = std::fabs(height);
-                colour.marginal = MarginalRay{
-                    height, *t,
-                    optics::insideCrossing(ray.points[ray.count - 2], ray.last(), trace.centre,
-                                           trace.axis)};
+                colour.marginal =
+                    MarginalRay{height, *t,
+                                optics::insideCrossing(ray.points[ray.count - 2], ray.last(),
+                                                       trace.centre, trace.axis)};
             }
         }
         trace.colours.push_back(std::move(colour));

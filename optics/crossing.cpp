@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace lumera::optics {
 
 namespace {
@@ -28,7 +27,8 @@ std::optional<double> alongLine(Vec2 point, Vec2 direction, Vec2 origin, Vec2 ax
 std::optional<double> axisCrossing(Vec2 point, Vec2 direction, Vec2 origin, Vec2 axis) {
     const std::optional<double> u = alongLine(point, direction, origin, axis);
     if (!u) return std::nullopt;
-    const double t = dot({point.x - origin.x, point.y - origin.y}, axis) + *u * dot(direction, axis);
+    const double t =
+        dot({point.x - origin.x, point.y - origin.y}, axis) + *u * dot(direction, axis);
     if (!std::isfinite(t)) return std::nullopt;
     return t;
 }

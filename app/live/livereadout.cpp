@@ -37,9 +37,11 @@ QString imageLine(const optics::AxialImage& image, bool pointSource) {
     }
     switch (image.kind) {
         case Kind::Real:
-            return Texts::tr("Paraxiální obraz zdroje A′: %1 mm od středu čočky (skutečný)").arg(at);
+            return Texts::tr("Paraxiální obraz zdroje A′: %1 mm od středu čočky (skutečný)")
+                .arg(at);
         case Kind::Virtual:
-            return Texts::tr("Paraxiální obraz zdroje A′: %1 mm od středu čočky (zdánlivý)").arg(at);
+            return Texts::tr("Paraxiální obraz zdroje A′: %1 mm od středu čočky (zdánlivý)")
+                .arg(at);
         case Kind::AtInfinity:
             return Texts::tr("Paraxiální obraz zdroje: v nekonečnu (paprsky vystupují rovnoběžně)");
         case Kind::None:
@@ -119,8 +121,9 @@ QStringList readoutLines(const LiveSetup& setup, const LiveTrace& trace) {
                             .arg(middle.totallyReflected)
                             .arg(middle.rays.size()));
     if (trace.offAxis)
-        lines << Texts::tr("Zdroj mimo osu: vzdálenosti podél přímky zdroj – střed čočky "
-                           "(čárkovaně)");
+        lines << Texts::tr(
+            "Zdroj mimo osu: vzdálenosti podél přímky zdroj – střed čočky "
+            "(čárkovaně)");
     lines << Texts::tr("Vzdálenosti od středu čočky, kladné ve směru světla");
     return lines;
 }
@@ -129,12 +132,11 @@ QString describeExperiment(const LiveSetup& setup, const LiveTrace& trace) {
     const ColourTrace& middle = middleOf(trace);
     const bool beam = setup.source == SourceKind::Beam;
     const QString source =
-        beam ? Texts::tr("rovnoběžný svazek %n paprsků o poloviční výšce %1 mm", nullptr,
-                         setup.rays)
-                   .arg(millimetresText(setup.halfHeight))
-             : Texts::tr("bodový zdroj v bodě [%1; %2] mm", nullptr)
-                   .arg(millimetresText(setup.pointSource.x),
-                        millimetresText(setup.pointSource.y));
+        beam
+            ? Texts::tr("rovnoběžný svazek %n paprsků o poloviční výšce %1 mm", nullptr, setup.rays)
+                  .arg(millimetresText(setup.halfHeight))
+            : Texts::tr("bodový zdroj v bodě [%1; %2] mm", nullptr)
+                  .arg(millimetresText(setup.pointSource.x), millimetresText(setup.pointSource.y));
     const optics::AxialImage& image = middle.image;
     const QString at = image.finite() ? millimetresText(image.distance) : QString();
     QString mark;

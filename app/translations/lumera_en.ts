@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>%1 a %2</source>
-        <extracomment>Joins the last of the kinds in the scene's description: "1 bod, 45 přímek a 1 kružnici".</extracomment>
+        <extracomment>Joins the last of the kinds in the scene&apos;s description: &quot;1 bod, 45 přímek a 1 kružnici&quot;.</extracomment>
         <translation>%1 and %2</translation>
     </message>
     <message>
@@ -178,7 +178,7 @@
     <name>lumera::Demos</name>
     <message>
         <source>bod%1</source>
-        <extracomment>The name of a point, "bod" and its number: bod0, bod1, ...</extracomment>
+        <extracomment>The name of a point, &quot;bod&quot; and its number: bod0, bod1, ...</extracomment>
         <translation>point%1</translation>
     </message>
     <message>
@@ -406,15 +406,15 @@
     </message>
     <message>
         <source>Zadávání středu kružnice kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation>Picking a circle's centre with the cursor is on. Choose the point and click on it.</translation>
+        <translation>Picking a circle&apos;s centre with the cursor is on. Choose the point and click on it.</translation>
     </message>
     <message>
-        <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
-        <translation>Choose the point's colour and confirm. To change the point, press "pick on canvas" again.</translation>
+        <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
+        <translation>Choose the point&apos;s colour and confirm. To change the point, press &quot;pick on canvas&quot; again.</translation>
     </message>
     <message>
-        <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
-        <translation>Choose the radius and confirm. To change the centre, press "pick on canvas" again.</translation>
+        <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
+        <translation>Choose the radius and confirm. To change the centre, press &quot;pick on canvas&quot; again.</translation>
     </message>
 </context>
 <context>
@@ -554,12 +554,28 @@
         <source>Obrázek uložen: %1</source>
         <translation>Picture saved: %1</translation>
     </message>
+    <message>
+        <source>&amp;Výška okrajového paprsku:</source>
+        <translation>&amp;Marginal ray height:</translation>
+    </message>
+    <message>
+        <source>Výška okrajového paprsku u středu čočky</source>
+        <translation>Height of the marginal ray at the lens centre</translation>
+    </message>
+    <message>
+        <source>Okrajové paprsky svazku jsou v této výšce nad a pod osou.</source>
+        <translation>The outermost rays of the beam are this far above and below the axis.</translation>
+    </message>
+    <message>
+        <source>Clona bodového zdroje: přímky jeho okrajových paprsků míjejí střed čočky v této vzdálenosti (nejvýše poloměr).</source>
+        <translation>Aperture of the point source: the lines of its outermost rays pass this far from the lens centre (at most the radius).</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LivePlot</name>
     <message>
         <source>Graf průsečíků pokusu</source>
-        <translation>The experiment's crossings plot</translation>
+        <translation>The experiment&apos;s crossings plot</translation>
     </message>
     <message>
         <source>výška paprsku [mm]</source>
@@ -578,20 +594,178 @@
         <translation>rays crossing the axis</translation>
     </message>
     <message>
-        <source>paraxiální ohnisko %1</source>
-        <translation>paraxial focus %1</translation>
+        <source>zdánlivý průsečík (dutý bod)</source>
+        <translation>virtual crossing (hollow point)</translation>
     </message>
     <message>
-        <source>paraxiální ohnisko</source>
-        <translation>paraxial focus</translation>
+        <source>čárkovaně: paraxiální obraz zdroje (skutečný)</source>
+        <translation>dashed: paraxial image of the source (real)</translation>
     </message>
     <message>
-        <source>čárkovaně: paraxiální ohniska</source>
-        <translation>dashed: paraxial foci</translation>
+        <source>čárkovaně: paraxiální ohniska (skutečná)</source>
+        <translation>dashed: paraxial foci (real)</translation>
     </message>
     <message>
-        <source>čárkovaně: paraxiální ohnisko</source>
-        <translation>dashed: paraxial focus</translation>
+        <source>čárkovaně: paraxiální ohnisko (skutečné)</source>
+        <translation>dashed: paraxial focus (real)</translation>
+    </message>
+    <message>
+        <source>tečkovaně: paraxiální obraz zdroje (zdánlivý)</source>
+        <translation>dotted: paraxial image of the source (virtual)</translation>
+    </message>
+    <message>
+        <source>tečkovaně: paraxiální ohniska (zdánlivá)</source>
+        <translation>dotted: paraxial foci (virtual)</translation>
+    </message>
+    <message>
+        <source>tečkovaně: paraxiální ohnisko (zdánlivé)</source>
+        <translation>dotted: paraxial focus (virtual)</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::LiveReadout</name>
+    <message>
+        <source>Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)</source>
+        <translation>Paraxial focus F′: %1 mm from the lens centre (real)</translation>
+    </message>
+    <message>
+        <source>Paraxiální ohnisko F′: %1 mm od středu čočky (zdánlivé)</source>
+        <translation>Paraxial focus F′: %1 mm from the lens centre (virtual)</translation>
+    </message>
+    <message>
+        <source>Paraxiální ohnisko: v nekonečnu</source>
+        <translation>Paraxial focus: at infinity</translation>
+    </message>
+    <message>
+        <source>Paraxiální ohnisko: žádné (n1 = n2, paprsky se nelámou)</source>
+        <translation>Paraxial focus: none (n1 = n2, the rays are not refracted)</translation>
+    </message>
+    <message>
+        <source>Paraxiální obraz zdroje A′: %1 mm od středu čočky (skutečný)</source>
+        <translation>Paraxial image of the source A′: %1 mm from the lens centre (real)</translation>
+    </message>
+    <message>
+        <source>Paraxiální obraz zdroje A′: %1 mm od středu čočky (zdánlivý)</source>
+        <translation>Paraxial image of the source A′: %1 mm from the lens centre (virtual)</translation>
+    </message>
+    <message>
+        <source>Paraxiální obraz zdroje: v nekonečnu (paprsky vystupují rovnoběžně)</source>
+        <translation>Paraxial image of the source: at infinity (the rays leave parallel)</translation>
+    </message>
+    <message>
+        <source>Paraxiální obraz zdroje: žádný (n1 = n2, paprsky se nelámou)</source>
+        <translation>Paraxial image of the source: none (n1 = n2, the rays are not refracted)</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek: zdroj leží uvnitř čočky</source>
+        <translation>Marginal ray: the source lies inside the lens</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek: žádný paprsek, který čočkou prošel, osu neprotíná</source>
+        <translation>Marginal ray: no ray through the lens crosses the axis</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek ve výšce %1 mm protíná osu v M: %2 mm od středu</source>
+        <translation>Marginal ray at height %1 mm crosses the axis at M, %2 mm from the centre</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek ve výšce %1 mm protíná osu v M: %2 mm od středu (zdánlivý průsečík)</source>
+        <translation>Marginal ray at height %1 mm crosses the axis at M, %2 mm from the centre (virtual crossing)</translation>
+    </message>
+    <message>
+        <source>Okrajový paprsek protíná osu už uvnitř čočky: %1 mm od středu</source>
+        <translation>Marginal ray already crosses the axis inside the lens, %1 mm from the centre</translation>
+    </message>
+    <message>
+        <source>Podélná sférická vada M − A′: %1 mm</source>
+        <translation>Longitudinal spherical aberration M − A′: %1 mm</translation>
+    </message>
+    <message>
+        <source>Podélná sférická vada M − F′: %1 mm</source>
+        <translation>Longitudinal spherical aberration M − F′: %1 mm</translation>
+    </message>
+    <message>
+        <source>Vlastní n nemá disperzi: C, d i F se lámou stejně</source>
+        <translation>A custom n has no dispersion: C, d and F are refracted alike</translation>
+    </message>
+    <message>
+        <source>Obrazy zdroje [mm]: %1</source>
+        <translation>Images of the source [mm]: %1</translation>
+    </message>
+    <message>
+        <source>Ohniska [mm]: %1</source>
+        <translation>Foci [mm]: %1</translation>
+    </message>
+    <message>
+        <source>Podélná barevná vada s′(C) − s′(F): %1 mm</source>
+        <translation>Longitudinal chromatic aberration s′(C) − s′(F): %1 mm</translation>
+    </message>
+    <message>
+        <source>Podélná barevná vada f(C) − f(F): %1 mm</source>
+        <translation>Longitudinal chromatic aberration f(C) − f(F): %1 mm</translation>
+    </message>
+    <message>
+        <source>Paprsek se na rozhraní totálně odráží</source>
+        <translation>The ray is totally internally reflected at the surface</translation>
+    </message>
+    <message>
+        <source>%1 z %2 paprsků se na rozhraní totálně odráží</source>
+        <translation>%1 of %2 rays are totally internally reflected at the surface</translation>
+    </message>
+    <message>
+        <source>Zdroj mimo osu: vzdálenosti podél přímky zdroj – střed čočky (čárkovaně)</source>
+        <translation>Source off the axis: distances along the line from the source through the lens centre (dashed)</translation>
+    </message>
+    <message>
+        <source>Vzdálenosti od středu čočky, kladné ve směru světla</source>
+        <translation>Distances from the lens centre, positive in the direction of the light</translation>
+    </message>
+    <message numerus="yes">
+        <source>rovnoběžný svazek %n paprsků o poloviční výšce %1 mm</source>
+        <translation>
+            <numerusform>a parallel beam of %n ray with a half-height of %1 mm</numerusform>
+            <numerusform>a parallel beam of %n rays with a half-height of %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bodový zdroj v bodě [%1; %2] mm</source>
+        <translation>a point source at [%1; %2] mm</translation>
+    </message>
+    <message>
+        <source>skutečné paraxiální ohnisko %1 mm od středu čočky</source>
+        <translation>a real paraxial focus %1 mm from the lens centre</translation>
+    </message>
+    <message>
+        <source>zdánlivé paraxiální ohnisko %1 mm od středu čočky</source>
+        <translation>a virtual paraxial focus %1 mm from the lens centre</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko v nekonečnu</source>
+        <translation>the paraxial focus at infinity</translation>
+    </message>
+    <message>
+        <source>bez paraxiálního ohniska, protože n1 = n2</source>
+        <translation>no paraxial focus, as n1 = n2</translation>
+    </message>
+    <message>
+        <source>skutečný paraxiální obraz zdroje %1 mm od středu čočky</source>
+        <translation>a real paraxial image of the source %1 mm from the lens centre</translation>
+    </message>
+    <message>
+        <source>zdánlivý paraxiální obraz zdroje %1 mm od středu čočky</source>
+        <translation>a virtual paraxial image of the source %1 mm from the lens centre</translation>
+    </message>
+    <message>
+        <source>paraxiální obraz zdroje v nekonečnu</source>
+        <translation>the paraxial image of the source at infinity</translation>
+    </message>
+    <message>
+        <source>bez obrazu zdroje, protože n1 = n2</source>
+        <translation>no image of the source, as n1 = n2</translation>
+    </message>
+    <message>
+        <source>Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, %3, %4.</source>
+        <translation>A ball lens of radius %1 mm centred on the axis at x = %2 mm, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -613,67 +787,8 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>Paraxiální ohnisko</source>
-        <translation>Paraxial focus</translation>
-    </message>
-    <message>
-        <source>Paraxiální obraz zdroje</source>
-        <translation>Paraxial image of the source</translation>
-    </message>
-    <message>
-        <source>%1: %2 mm od středu čočky (skutečné)</source>
-        <translation>%1: %2 mm from the lens centre (real)</translation>
-    </message>
-    <message>
-        <source>%1: %2 mm od středu čočky (zdánlivé)</source>
-        <translation>%1: %2 mm from the lens centre (virtual)</translation>
-    </message>
-    <message>
-        <source>%1: žádné</source>
-        <translation>%1: none</translation>
-    </message>
-    <message>
-        <source>Okrajový paprsek protíná osu: %1 mm od středu</source>
-        <translation>The marginal ray crosses the axis: %1 mm from the centre</translation>
-    </message>
-    <message>
-        <source>Okrajový paprsek: osu neprotíná</source>
-        <translation>The marginal ray: does not cross the axis</translation>
-    </message>
-    <message>
-        <source>Podélná sférická vada: %1 mm</source>
-        <translation>Longitudinal spherical aberration: %1 mm</translation>
-    </message>
-    <message>
-        <source>Ohniska [mm]: %1</source>
-        <translation>Foci [mm]: %1</translation>
-    </message>
-    <message>
-        <source>Podélná barevná vada f(C) − f(F): %1 mm</source>
-        <translation>Longitudinal chromatic aberration f(C) − f(F): %1 mm</translation>
-    </message>
-    <message numerus="yes">
-        <source>rovnoběžný svazek %n paprsků o poloviční výšce %1 mm</source>
-        <translation>
-            <numerusform>a parallel beam of %n ray with a half-height of %1 mm</numerusform>
-            <numerusform>a parallel beam of %n rays with a half-height of %1 mm</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>bodový zdroj v bodě [%1; %2] mm</source>
-        <translation>a point source at [%1; %2] mm</translation>
-    </message>
-    <message>
-        <source>paraxiální ohnisko %1 mm od středu čočky</source>
-        <translation>the paraxial focus %1 mm from the lens centre</translation>
-    </message>
-    <message>
-        <source>bez paraxiálního ohniska</source>
-        <translation>no paraxial focus</translation>
-    </message>
-    <message>
-        <source>Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, %3, %4.</source>
-        <translation>A ball lens of radius %1 mm centred on the axis at x = %2 mm, %3, %4.</translation>
+        <source>A′</source>
+        <translation>A′</translation>
     </message>
 </context>
 <context>

@@ -20,12 +20,18 @@ using optics::CrossingKind;
 constexpr double kR = 100;  // 25 mm
 
 // n2 R / (2 (n2 - n1)) from the centre.
-double focalLength(double n1, double n2, double r) { return n2 * r / (2 * (n2 - n1)); }
+double focalLength(double n1, double n2, double r) {
+    return n2 * r / (2 * (n2 - n1));
+}
 
 // A ray at height h through a ball: alpha = asin(h / r) at entry, beta = asin(h n1 / (n2 r))
 // inside; it is turned by alpha - beta at each surface.
-double alphaOf(double h, double r) { return std::asin(h / r); }
-double betaOf(double h, double r, double n1, double n2) { return std::asin(h * n1 / (n2 * r)); }
+double alphaOf(double h, double r) {
+    return std::asin(h / r);
+}
+double betaOf(double h, double r, double n1, double n2) {
+    return std::asin(h * n1 / (n2 * r));
+}
 // Where the leaving line crosses the axis: h / sin(2 (alpha - beta)) from the centre.
 double leavingAt(double h, double r, double n1, double n2) {
     return h / std::sin(2 * (alphaOf(h, r) - betaOf(h, r, n1, n2)));
@@ -53,7 +59,9 @@ struct BeamCase {
     CrossingKind marginal;
     bool crossesInside;
 };
-void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BeamCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeamThroughBall : public ::testing::TestWithParam<BeamCase> {};
 
@@ -138,7 +146,9 @@ struct PointCase {
     AxialImage::Kind kind;
     double imageMm;
 };
-void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointSourceImage : public ::testing::TestWithParam<PointCase> {};
 
@@ -155,20 +165,19 @@ TEST_P(PointSourceImage, IsTheParaxialImageWithItsKind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, PointSourceImage,
-    ::testing::Values(
-        // s = 112.5 mm, f = 37.5 mm: s' = 56.25 mm.
-        PointCase{"Far", -450, 1.5, kReal, 56.25},
-        // s = 30 mm within f: virtual at -150 mm.
-        PointCase{"WithinTheFocus", -120, 1.5, kVirtual, -150},
-        // n2 1.2: f = 75 mm; the source there sends parallel rays.
-        PointCase{"AtTheFocus", -300, 1.2, AxialImage::Kind::AtInfinity, 0},
-        PointCase{"InsideNearTheRim", -96, 1.5, kVirtual, -69.23},
-        PointCase{"InsideHalfway", -48, 1.5, kVirtual, -23.68},
-        PointCase{"AtTheCentre", 0, 1.5, kVirtual, 0.0},
-        PointCase{"InsideBeyondTheCentre", 40, 1.5, kVirtual, 12.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, PointSourceImage,
+                         ::testing::Values(
+                             // s = 112.5 mm, f = 37.5 mm: s' = 56.25 mm.
+                             PointCase{"Far", -450, 1.5, kReal, 56.25},
+                             // s = 30 mm within f: virtual at -150 mm.
+                             PointCase{"WithinTheFocus", -120, 1.5, kVirtual, -150},
+                             // n2 1.2: f = 75 mm; the source there sends parallel rays.
+                             PointCase{"AtTheFocus", -300, 1.2, AxialImage::Kind::AtInfinity, 0},
+                             PointCase{"InsideNearTheRim", -96, 1.5, kVirtual, -69.23},
+                             PointCase{"InsideHalfway", -48, 1.5, kVirtual, -23.68},
+                             PointCase{"AtTheCentre", 0, 1.5, kVirtual, 0.0},
+                             PointCase{"InsideBeyondTheCentre", 40, 1.5, kVirtual, 12.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The point source's aperture is a height at the lens: its outermost rays' lines pass the centre
 // there whatever the number of rays, so the marginal crossing and the aberration follow the
