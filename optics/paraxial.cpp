@@ -43,4 +43,12 @@ AxialImage ballImage(double n1, double n2, double r, double s) {
     return imageAt(r + b * (r + s) / (a - b), r);
 }
 
+std::optional<ThickLensFocus> thickLensFocus(double n1, double n2, double r1, double r2, double t) {
+    const double p1 = r1 == 0 ? 0 : (n2 - n1) / r1;
+    const double p2 = r2 == 0 ? 0 : (n1 - n2) / r2;
+    const double p = p1 + p2 - t / n2 * p1 * p2;
+    if (p == 0) return std::nullopt;
+    return ThickLensFocus{n1 / p, n1 * (1 - t * p1 / n2) / p};
+}
+
 }  // namespace lumera::optics

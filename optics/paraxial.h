@@ -35,4 +35,16 @@ AxialImage ballFocus(double n1, double n2, double r);
 // 1e-9 of the exact condition: an image beyond a billion focal lengths is a rounding of it.
 AxialImage ballImage(double n1, double n2, double r, double s);
 
+// A thick lens of index n2 in n1, its surfaces of signed radii r1 and r2 (positive where the
+// centre of curvature lies to the right of the vertex, that is along the light; 0 for a flat
+// surface) and its vertices t apart. The surfaces' powers are P1 = (n2 - n1) / r1 and
+// P2 = (n1 - n2) / r2, the lens's P = P1 + P2 - (t / n2) P1 P2 (the lensmaker's formula with the
+// thickness); its focal length n1 / P and its back focal distance, from the second vertex to the
+// focus, n1 (1 - t P1 / n2) / P. None where P = 0 (an afocal lens).
+struct ThickLensFocus {
+    double focalLength;
+    double backFocalDistance;
+};
+std::optional<ThickLensFocus> thickLensFocus(double n1, double n2, double r1, double r2, double t);
+
 }  // namespace lumera::optics

@@ -1,0 +1,137 @@
+#include "experiment/bench.h"
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+using optics::Vec2;
+
+// A ray goes on from a boundary no nearer than this (world units) to it: a step of rounding
+// must not meet the same boundary again.
+constexpr double kMinStep = 1e-7;
+// A path has at most this many pieces.
+constexpr int kMaxPieces = 256;
+
+Vec2 plus(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec2 times(double k, Vec2 a) {
+    return {k * a.x, k * a.y};
+}
+double cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Snell's law in vector form (Heckbert's formulation; see e.g. Glassner, An Introduction to Ray
+// Tracing, 1989): for the unit direction d meeting a boundary whose unit normal n points back
+// into the medium the ray comes from (d . n < 0), with eta = n_from / n_to and
+// c = -d . n = cos(incidence), the refracted direction is eta d + (eta c - sqrt(k)) n with
+// k = 1 - eta^2 (1 - c^2) = cos^2(refraction); k < 0 is total reflection, the reflected
+// direction d + 2 c n.
+std::optional<Vec2> refracted(Vec2 d, Vec2 n, double eta) {
+    const double c = -optics::dot(d, n);
+    const double k = 1 - eta * eta * (1 - c * c);
+    if (k < 0) return std::nullopt;
+    return plus(times(eta, d), times(eta * c - std::sqrt(k), n));
+}
+
+Vec2 reflected(Vec2 d, Vec2 n) {
+    return plus(d, times(-2 * optics::dot(d, n), n));
+}
+
+}  // namespace
+
+Bench::Bench(const Bench& other)
+    : n1(other.n1), followReflections(other.followReflections), bounceLimit(other.bounceLimit) {
+    elements.reserve(other.elements.size());
+    for (const auto& e : other.elements) elements.push_back(e->clone());
+}
+
+Bench& Bench::operator=(const Bench& other) {
+    if (this != &other) *this = Bench(other);
+    return *this;
+}
+
+BenchOptics::BenchOptics(const Bench& bench, double wavelengthNm)
+    : n1_(bench.n1), followReflections_(bench.followReflections), bounceLimit_(bench.bounceLimit) {
+    for (std::size_t i = 0; i < bench.elements.size(); ++i) {
+        const Element& e = *bench.elements[i];
+        if (const std::optional<Segment> s = e.detector())
+            screens_.push_back({*s, int(i)});
+        else
+            glass_.push_back({e.outline(), e.medium.index(wavelengthNm)});
+    }
+}
+
+LightPath BenchOptics::trace(Vec2 start, Vec2 direction) const {
+    LightPath path;
+    path.points.push_back(start);
+    const double len = std::hypot(direction.x, direction.y);
+    Vec2 d{direction.x / len, direction.y / len};
+    Vec2 p = start;
+    // The glass the ray is in, or -1 for the surrounding medium.
+    int inside = -1;
+    for (std::size_t i = 0; i < glass_.size() && inside < 0; ++i)
+        if (glass_[i].outline.contains(start)) inside = int(i);
+
+    for (int piece = 0; piece < kMaxPieces; ++piece) {
+        // The nearest boundary or screen ahead.
+        std::optional<Meeting> best;
+        int bestGlass = -1, bestScreen = -1;
+        for (std::size_t i = 0; i < glass_.size(); ++i) {
+            const std::optional<Meeting> m = glass_[i].outline.firstMeeting(p, d, kMinStep);
+            if (m && (!best || m->t < best->t)) best = m, bestGlass = int(i), bestScreen = -1;
+        }
+        for (std::size_t i = 0; i < screens_.size(); ++i) {
+            const Segment& s = screens_[i].segment;
+            const Vec2 along{s.b.x - s.a.x, s.b.y - s.a.y};
+            const double denominator = cross(d, along);
+            if (denominator == 0) continue;
+            const Vec2 rel{s.a.x - p.x, s.a.y - p.y};
+            const double t = cross(rel, along) / denominator;
+            const double u = cross(rel, d) / denominator;
+            if (t > kMinStep && u >= 0 && u <= 1 && (!best || t < best->t)) {
+                best = Meeting{t, plus(p, times(t, d)), {0, 0}};
+                bestGlass = -1;
+                bestScreen = int(i);
+                path.along = u;
+            }
+        }
+        if (!best) {
+            path.onward = d;
+            path.end = PathEnd::Escaped;
+            return path;
+        }
+        p = best->point;
+        path.points.push_back(p);
+        if (bestScreen >= 0) {
+            path.end = PathEnd::OnScreen;
+            path.screen = screens_[std::size_t(bestScreen)].element;
+            return path;
+        }
+        // Into the glass where the ray meets its outside, out of it where it meets its inside.
+        const bool entering = optics::dot(d, best->outward) < 0;
+        const double nFrom = entering ? (inside >= 0 ? glass_[std::size_t(inside)].n : n1_)
+                                      : glass_[std::size_t(bestGlass)].n;
+        const double nTo = entering ? glass_[std::size_t(bestGlass)].n : n1_;
+        const Vec2 normal = entering ? best->outward : times(-1, best->outward);
+        if (const std::optional<Vec2> t = refracted(d, normal, nFrom / nTo)) {
+            d = *t;
+            inside = entering ? bestGlass : -1;
+        } else if (followReflections_ && path.reflections < bounceLimit_) {
+            d = reflected(d, normal);
+            ++path.reflections;
+        } else {
+            path.end = followReflections_ ? PathEnd::BounceLimit : PathEnd::TotallyReflected;
+            return path;
+        }
+        const double l = std::hypot(d.x, d.y);
+        d = {d.x / l, d.y / l};
+    }
+    path.end = PathEnd::BounceLimit;
+    return path;
+}
+
+}  // namespace lumera
