@@ -1,6 +1,7 @@
 #include "app/canvastools.h"
 
 #include "app/aberrationplot.h"
+#include "app/bench/benchwindow.h"
 #include "app/live/liveexperiment.h"
 #include "app/pngfile.h"
 #include "app/scenemodel.h"
@@ -43,6 +44,7 @@ bool CanvasTools::attach(QAction* action) {
         {QStringLiteral("saveImageAction"), [this] { saveCanvas(); }},
         {QStringLiteral("copyImageAction"), [this] { copyCanvas(); }},
         {QStringLiteral("liveExperimentAction"), [this] { showLiveExperiment(); }},
+        {QStringLiteral("benchAction"), [this] { showBench(); }},
     };
     const auto found = commands.find(action->objectName());
     if (found == commands.end()) return false;
@@ -78,6 +80,14 @@ void CanvasTools::showPlot() {
     plot_->show();
     plot_->raise();
     plot_->activateWindow();
+}
+
+// The bench keeps its own experiment: it is made once and shown again as it was left.
+void CanvasTools::showBench() {
+    if (!bench_) bench_ = new BenchWindow(services_, window_);
+    bench_->show();
+    bench_->raise();
+    bench_->activateWindow();
 }
 
 // The live experiment keeps its own scene: it is made once and shown again as it was left.

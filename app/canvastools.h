@@ -4,7 +4,8 @@
 // side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
 // the plot's own "Uložit PNG…". The plot window grows to twice the screen's available size at
 // most, its saved picture to 8192 pixels a side (scaled down, keeping its aspect, beyond).
-// "Živý pokus" opens the live experiment, a window with a scene of its own.
+// "Živý pokus" opens the live experiment, a window with a scene of its own, and "Optická lavice"
+// the optical bench, likewise.
 
 #include "app/command.h"
 #include "app/services.h"
@@ -20,6 +21,7 @@ class QWidget;
 namespace lumera {
 
 class AberrationPlot;
+class BenchWindow;
 class LiveExperiment;
 class Canvas;
 class SceneModel;
@@ -40,6 +42,7 @@ public:
 private:
     void showPlot();
     void showLiveExperiment();
+    void showBench();
     // Shows the curves, if the plot window is open.
     void refreshPlot();
     void saveCanvas();
@@ -56,6 +59,7 @@ private:
     QWidget* window_;
     AberrationCurves curves_;         // the last sweeps' readings, kept until "Vymazat"
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
+    BenchWindow* bench_ = nullptr;  // "Optická lavice": likewise
     LiveExperiment* live_ = nullptr;  // "Živý pokus": likewise
 };
 

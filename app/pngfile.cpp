@@ -100,6 +100,16 @@ QImage boundedPicture(const QImage& image, int longestSide) {
 }
 
 Outcome writePng(const QImage& image, const QString& path) {
+    // Encoded in memory first, so that a failing write is the file's alone and is told apart
+    // from a picture that cannot be encoded.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return Failure{Texts::tr("obrázek nelze převést do PNG")};
+    return writeFileSafely(png, path);
+}
+
+Outcome writeFileSafely(const QByteArray& bytes, const QString& path) {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.filePath());
@@ -113,13 +123,6 @@ Outcome writePng(const QImage& image, const QString& path) {
         return Failure{
             Texts::tr("jméno souboru má %1 bajtů, smí mít nejvýš %2").arg(nameBytes).arg(longest)};
 
-    // Encoded in memory first, so that a failing write is the file's alone and is told apart
-    // from a picture that cannot be encoded.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return Failure{Texts::tr("obrázek nelze převést do PNG")};
-
     // Unbuffered, so that each write below reaches the system and its failure is the write's.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -127,13 +130,14 @@ Outcome writePng(const QImage& image, const QString& path) {
     // A write cut short (a full disk, a file size limit) is no error yet: the next one for the
     // rest tells why.
     qint64 written = 0;
-    while (written < png.size()) {
-        const qint64 n = file.write(png.constData() + written, png.size() - written);
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) break;
         written += n;
     }
-    if (written != png.size()) {
-        const QString shortBy = Texts::tr("zapsáno jen %1 z %2 bajtů").arg(written).arg(png.size());
+    if (written != bytes.size()) {
+        const QString shortBy =
+            Texts::tr("zapsáno jen %1 z %2 bajtů").arg(written).arg(bytes.size());
         QString why = shortBy;
         if (file.error() != QFileDevice::NoError)
             why = written > 0 ? shortBy + QStringLiteral(": ") + failureOf(file) : failureOf(file);

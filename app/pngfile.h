@@ -26,6 +26,10 @@ long longestFileName(const QString& folder);
 // folder takes, less the 7 bytes that the temporary copy adds to it, is refused with that limit.
 Outcome writePng(const QImage& image, const QString& path);
 
+// Writes `bytes` to `path` in the same way: through a temporary file that replaces the file only
+// once it is complete, with the same reasons on failure.
+Outcome writeFileSafely(const QByteArray& bytes, const QString& path);
+
 // The picture as it is where neither side exceeds `longestSide` pixels, otherwise scaled down
 // smoothly, keeping its aspect, until the longer side is that long (the shorter one at least 1).
 QImage boundedPicture(const QImage& image, int longestSide);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 namespace lumera {
 
@@ -41,7 +43,9 @@ std::optional<QString> askSaveFile(QWidget* parent, const QString& caption, cons
     // Given a file's path, the dialog opens in its folder with the name filled in.
     SaveDialog dialog(parent, caption, path, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ );]")), star);
+    dialog.setDefaultSuffix(star < 0 ? QStringLiteral("png") : filter.mid(star + 2, end - star - 2));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -62,6 +66,27 @@ Services defaultServices() {
     };
     s.saveFileBox = [](const QString& caption, const QString& path, const QString& filter) {
         return askSaveFile(QApplication::activeWindow(), caption, path, filter);
+    };
+    s.openFileBox = [](const QString& caption, const QString& folder,
+                       const QString& filter) -> std::optional<QString> {
+        const QString path =
+            QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+        if (path.isEmpty()) return std::nullopt;
+        return path;
+    };
+    s.askUnsaved = [](const QString& title, const QString& question) {
+        QMessageBox box(QMessageBox::Question, title, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+            case QMessageBox::Save:
+                return Services::Unsaved::Save;
+            case QMessageBox::Discard:
+                return Services::Unsaved::Discard;
+            default:
+                return Services::Unsaved::Cancel;
+        }
     };
     return s;
 }

@@ -29,10 +29,20 @@ struct Services {
     std::function<std::optional<QString>(const QString& caption, const QString& path,
                                          const QString& filter)>
         saveFileBox;
+    // The modal file dialog for opening: starts in `folder` with the file type `filter`; the
+    // chosen path on Open, nothing on Cancel.
+    std::function<std::optional<QString>(const QString& caption, const QString& folder,
+                                         const QString& filter)>
+        openFileBox;
+    // The modal question before work that is not saved would be lost: save it first, throw it
+    // away, or do nothing.
+    enum class Unsaved { Save, Discard, Cancel };
+    std::function<Unsaved(const QString& title, const QString& question)> askUnsaved;
 };
 
 // The save dialog of saveFileBox over `parent`: Qt's file dialog, which lets a name longer than
-// the file system takes through to the save, where it is reported.
+// the file system takes through to the save, where it is reported; a name without a suffix gets
+// the filter's first (".png" for "(*.png)").
 std::optional<QString> askSaveFile(QWidget* parent, const QString& caption, const QString& path,
                                    const QString& filter);
 

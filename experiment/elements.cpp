@@ -63,7 +63,7 @@ Piece face(double vertex, double y0, double r, double aperture, bool first) {
 
 Outline BallLens::outline() const {
     Outline o;
-    o.add(Circle{centre, radius});
+    o.add(FullCircle{centre, radius});
     return o;
 }
 

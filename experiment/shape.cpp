@@ -70,7 +70,7 @@ void meet(const Arc& a, Vec2 p, Vec2 d, double minimum, std::optional<Meeting>& 
     }
 }
 
-void meet(const Circle& c, Vec2 p, Vec2 d, double minimum, std::optional<Meeting>& best) {
+void meet(const FullCircle& c, Vec2 p, Vec2 d, double minimum, std::optional<Meeting>& best) {
     double roots[2];
     const int n = circleRoots(p, d, c.centre, c.radius, roots);
     for (int i = 0; i < n; ++i) {
@@ -129,7 +129,7 @@ std::vector<Vec2> Outline::polygon(int perArc) const {
                 out.push_back(
                     plus(a->centre, {a->radius * std::cos(angle), a->radius * std::sin(angle)}));
             }
-        } else if (const auto* c = std::get_if<Circle>(&piece)) {
+        } else if (const auto* c = std::get_if<FullCircle>(&piece)) {
             for (int i = 0; i <= perArc; ++i) {
                 const double angle = 2 * std::numbers::pi * i / perArc;
                 out.push_back(

@@ -32,7 +32,7 @@ struct Arc {
 };
 
 // A whole circle, the region inside it.
-struct Circle {
+struct FullCircle {
     optics::Vec2 centre;
     double radius;
 };
@@ -45,7 +45,7 @@ struct Meeting {
     optics::Vec2 outward;
 };
 
-using Piece = std::variant<Segment, Arc, Circle>;
+using Piece = std::variant<Segment, Arc, FullCircle>;
 
 class Outline {
   public:

@@ -66,6 +66,21 @@ Services Recorders::services() const {
         script->answers.pop_front();
         return answer;
     };
+    s.openFileBox = [script = openDialog](const QString&, const QString& folder,
+                                          const QString&) -> std::optional<QString> {
+        script->asked.push_back(folder);
+        if (script->answers.empty()) return std::nullopt;
+        const std::optional<QString> answer = script->answers.front();
+        script->answers.pop_front();
+        return answer;
+    };
+    s.askUnsaved = [script = unsaved](const QString&, const QString& question) {
+        script->asked.push_back(question);
+        if (script->answers.empty()) return Services::Unsaved::Cancel;
+        const Services::Unsaved answer = script->answers.front();
+        script->answers.pop_front();
+        return answer;
+    };
     return s;
 }
 

@@ -76,12 +76,27 @@ struct SaveDialogScript {
     // When no answer is queued: Cancel, so that nothing is written unasked.
 };
 
+// Answers to the modal open dialog (the chosen path, or nullopt for Cancel) and to the question
+// about unsaved work, in order; each question is recorded.
+struct OpenDialogScript {
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> asked;  // the folders offered
+    // When no answer is queued: Cancel.
+};
+struct UnsavedScript {
+    std::deque<Services::Unsaved> answers;
+    std::vector<QString> asked;
+    // When no answer is queued: Cancel, so that nothing is lost unasked.
+};
+
 // Services that record instead of showing or sounding; the logs outlive the window.
 struct Recorders {
     std::shared_ptr<ToneLog> tone = std::make_shared<ToneLog>();
     std::shared_ptr<ErrorLog> errors = std::make_shared<ErrorLog>();
     std::shared_ptr<DialogScript> dialog = std::make_shared<DialogScript>();
     std::shared_ptr<SaveDialogScript> saveDialog = std::make_shared<SaveDialogScript>();
+    std::shared_ptr<OpenDialogScript> openDialog = std::make_shared<OpenDialogScript>();
+    std::shared_ptr<UnsavedScript> unsaved = std::make_shared<UnsavedScript>();
     Services services() const;
 };
 
