@@ -47,8 +47,12 @@ constexpr double kDegree = std::numbers::pi / 180;
 // elements takes a few kilobytes.
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 
-double mm(double units) { return units / kUnitsPerMm; }
-double units(double millimetres) { return millimetres * kUnitsPerMm; }
+double mm(double units) {
+    return units / kUnitsPerMm;
+}
+double units(double millimetres) {
+    return millimetres * kUnitsPerMm;
+}
 
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(lumera::BenchWindow)
@@ -123,7 +127,9 @@ template <typename T>
 Field coordinate(const QString& label, const char* name, Vec2 T::*member, bool y) {
     return {label,
             QString::fromLatin1(name),
-            [member, y](const Element& e) { return mm(y ? (as<T>(e).*member).y : (as<T>(e).*member).x); },
+            [member, y](const Element& e) {
+                return mm(y ? (as<T>(e).*member).y : (as<T>(e).*member).x);
+            },
             [member, y](Element& e, double v) {
                 (y ? (as<T>(e).*member).y : (as<T>(e).*member).x) = units(v);
             },
@@ -135,12 +141,12 @@ Field coordinate(const QString& label, const char* name, Vec2 T::*member, bool y
 std::vector<Field> fieldsOf(const Element& e) {
     switch (e.kind()) {
         case ElementKind::Ball:
-            return {coordinate<BallLens>(Texts::tr("Střed x:"), "benchFieldX", &BallLens::centre,
-                                         false),
-                    coordinate<BallLens>(Texts::tr("Střed y:"), "benchFieldY", &BallLens::centre,
-                                         true),
-                    length<BallLens>(Texts::tr("Poloměr:"), "benchFieldRadius", &BallLens::radius,
-                                     kMinSize, kMaxSize)};
+            return {
+                coordinate<BallLens>(Texts::tr("Střed x:"), "benchFieldX", &BallLens::centre,
+                                     false),
+                coordinate<BallLens>(Texts::tr("Střed y:"), "benchFieldY", &BallLens::centre, true),
+                length<BallLens>(Texts::tr("Poloměr:"), "benchFieldRadius", &BallLens::radius,
+                                 kMinSize, kMaxSize)};
         case ElementKind::ThickLens:
             return {coordinate<ThickLens>(Texts::tr("Střed x:"), "benchFieldX", &ThickLens::centre,
                                           false),
@@ -164,24 +170,24 @@ std::vector<Field> fieldsOf(const Element& e) {
                     angle<Plate>(Texts::tr("Natočení:"), "benchFieldTilt", &Plate::tilt,
                                  -std::numbers::pi, std::numbers::pi)};
         case ElementKind::Prism:
-            return {coordinate<Prism>(Texts::tr("Těžiště x:"), "benchFieldX", &Prism::centre,
-                                      false),
-                    coordinate<Prism>(Texts::tr("Těžiště y:"), "benchFieldY", &Prism::centre, true),
-                    angle<Prism>(Texts::tr("Lámavý úhel:"), "benchFieldApex", &Prism::apex,
-                                 kMinApex, kMaxApex),
-                    length<Prism>(Texts::tr("Délka ramene:"), "benchFieldSide", &Prism::side,
-                                  kMinSize, kMaxSize),
-                    angle<Prism>(Texts::tr("Natočení:"), "benchFieldTilt", &Prism::rotation,
-                                 -std::numbers::pi, std::numbers::pi)};
+            return {
+                coordinate<Prism>(Texts::tr("Těžiště x:"), "benchFieldX", &Prism::centre, false),
+                coordinate<Prism>(Texts::tr("Těžiště y:"), "benchFieldY", &Prism::centre, true),
+                angle<Prism>(Texts::tr("Lámavý úhel:"), "benchFieldApex", &Prism::apex, kMinApex,
+                             kMaxApex),
+                length<Prism>(Texts::tr("Délka ramene:"), "benchFieldSide", &Prism::side, kMinSize,
+                              kMaxSize),
+                angle<Prism>(Texts::tr("Natočení:"), "benchFieldTilt", &Prism::rotation,
+                             -std::numbers::pi, std::numbers::pi)};
         case ElementKind::Screen:
             return {coordinate<Screen>(Texts::tr("První konec x:"), "benchFieldX1", &Screen::first,
                                        false),
                     coordinate<Screen>(Texts::tr("První konec y:"), "benchFieldY1", &Screen::first,
                                        true),
-                    coordinate<Screen>(Texts::tr("Druhý konec x:"), "benchFieldX2",
-                                       &Screen::second, false),
-                    coordinate<Screen>(Texts::tr("Druhý konec y:"), "benchFieldY2",
-                                       &Screen::second, true)};
+                    coordinate<Screen>(Texts::tr("Druhý konec x:"), "benchFieldX2", &Screen::second,
+                                       false),
+                    coordinate<Screen>(Texts::tr("Druhý konec y:"), "benchFieldY2", &Screen::second,
+                                       true)};
     }
     return {};
 }
@@ -197,9 +203,8 @@ bool buildable(const Element& e) {
 }
 
 // The materials as the lists offer them, in the order of optics::kMaterials.
-const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::BenchWindow", "vlastní n"),
-                                      "BK7", "F2",
-                                      QT_TRANSLATE_NOOP("lumera::BenchWindow", "voda"),
+const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::BenchWindow", "vlastní n"), "BK7",
+                                      "F2", QT_TRANSLATE_NOOP("lumera::BenchWindow", "voda"),
                                       QT_TRANSLATE_NOOP("lumera::BenchWindow", "diamant")};
 
 // The examples' titles by their files' names.
@@ -214,7 +219,8 @@ QString exampleTitle(const QString& file) {
          QT_TRANSLATE_NOOP("lumera::BenchWindow", "Plankonvexní čočka otočená oběma směry")},
         {"hranol-bile-svetlo",
          QT_TRANSLATE_NOOP("lumera::BenchWindow", "Hranol rozkládá bílé světlo")},
-        {"totalni-odraz-v-desce", QT_TRANSLATE_NOOP("lumera::BenchWindow", "Totální odraz v desce")},
+        {"totalni-odraz-v-desce",
+         QT_TRANSLATE_NOOP("lumera::BenchWindow", "Totální odraz v desce")},
     };
     for (const auto& [name, title] : titles)
         if (base == QLatin1String(name)) return Texts::tr(title);
@@ -262,9 +268,9 @@ BenchWindow::BenchWindow(const Services& services, QWidget* parent)
     connect(&model_->undoStack(), &QUndoStack::cleanChanged, this, &BenchWindow::updateTitle);
     connect(view_, &BenchView::pointerAt, this, [this](QPointF at) {
         const QLocale locale;
-        statusBar()->showMessage(tr("x = %1 mm, y = %2 mm")
-                                     .arg(locale.toString(at.x(), 'f', 2),
-                                          locale.toString(at.y(), 'f', 2)));
+        statusBar()->showMessage(
+            tr("x = %1 mm, y = %2 mm")
+                .arg(locale.toString(at.x(), 'f', 2), locale.toString(at.y(), 'f', 2)));
     });
     connect(view_, &BenchView::pointerLeft, statusBar(), &QStatusBar::clearMessage);
     connect(view_, &BenchView::measured, this, [this](double length, double degrees) {
@@ -278,8 +284,8 @@ BenchWindow::BenchWindow(const Services& services, QWidget* parent)
 }
 
 void BenchWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& text,
-                      const QKeySequence& keys, auto&& handler) {
+    auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                      auto&& handler) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         if (!keys.isEmpty()) action->setShortcut(keys);
@@ -299,14 +305,14 @@ void BenchWindow::buildMenus() {
     examples->setObjectName(QStringLiteral("benchExamplesMenu"));
     for (const QString& example : exampleFiles()) {
         QAction* action = examples->addAction(exampleTitle(example));
-        action->setObjectName(QStringLiteral("benchExample:") + QFileInfo(example).completeBaseName());
+        action->setObjectName(QStringLiteral("benchExample:") +
+                              QFileInfo(example).completeBaseName());
         connect(action, &QAction::triggered, this, [this, example] {
             if (mayDiscard()) openFile(example);
         });
     }
-    add(file, "benchSaveAction", tr("&Uložit pokus…"), QKeySequence::Save, [this] {
-        saveExperiment();
-    });
+    add(file, "benchSaveAction", tr("&Uložit pokus…"), QKeySequence::Save,
+        [this] { saveExperiment(); });
     add(file, "benchSavePictureAction", tr("Uložit &obrázek…"), QKeySequence(tr("Ctrl+Shift+S")),
         [this] { savePicture(); });
     file->addSeparator();
@@ -483,7 +489,8 @@ QWidget* BenchWindow::buildPanel() {
         model_->edit(tr("Bílé světlo"), [on](BenchSetup& s) { s.whiteLight = on; });
     });
     connect(reflectionsBox_, &QCheckBox::toggled, this, [this](bool on) {
-        model_->edit(tr("Sledování odrazů"), [on](BenchSetup& s) { s.bench.followReflections = on; });
+        model_->edit(tr("Sledování odrazů"),
+                     [on](BenchSetup& s) { s.bench.followReflections = on; });
     });
     connect(bouncesBox_, &QSpinBox::valueChanged, this, [this](int n) {
         model_->edit(tr("Sledování odrazů"), [n](BenchSetup& s) { s.bench.bounceLimit = n; });
@@ -512,7 +519,8 @@ void BenchWindow::showElements() {
     for (const int i : order) {
         const Element& e = *elements[std::size_t(i)];
         auto* item = new QListWidgetItem(
-            tr("%1, x = %2 mm").arg(kindName(e.kind()), locale.toString(mm(e.position().x), 'f', 2)),
+            tr("%1, x = %2 mm")
+                .arg(kindName(e.kind()), locale.toString(mm(e.position().x), 'f', 2)),
             elementList_);
         item->setData(Qt::UserRole, i);
         if (i == model_->selected()) elementList_->setCurrentItem(item);
@@ -537,8 +545,8 @@ void BenchWindow::showProperties() {
             return;
         }
         for (const Field& f : fieldsOf(*e)) {
-            QDoubleSpinBox* box = numberBox(properties_, f.name, f.lowest, f.highest, f.decimals,
-                                            f.suffix);
+            QDoubleSpinBox* box =
+                numberBox(properties_, f.name, f.lowest, f.highest, f.decimals, f.suffix);
             box->setAccessibleName(f.label.chopped(1));
             box->setValue(f.get(*e));
             const auto set = f.set;
@@ -547,7 +555,8 @@ void BenchWindow::showProperties() {
                 Element& changed = *after.bench.elements[std::size_t(index)];
                 set(changed, v);
                 if (!buildable(changed)) {
-                    say(tr("Tuto hodnotu prvek mít nemůže: čočka s těmito poloměry, tloušťkou a "
+                    say(
+                        tr("Tuto hodnotu prvek mít nemůže: čočka s těmito poloměry, tloušťkou a "
                            "průměrem nejde vyrobit."));
                     showProperties();
                     return;
@@ -562,10 +571,9 @@ void BenchWindow::showProperties() {
             material->setObjectName(QStringLiteral("benchMaterialBox"));
             material->setAccessibleName(tr("Materiál"));
             for (const char* name : kMaterialNames) material->addItem(tr(name));
-            material->setCurrentIndex(
-                int(std::find(optics::kMaterials.begin(), optics::kMaterials.end(),
-                              e->medium.material) -
-                    optics::kMaterials.begin()));
+            material->setCurrentIndex(int(std::find(optics::kMaterials.begin(),
+                                                    optics::kMaterials.end(), e->medium.material) -
+                                          optics::kMaterials.begin()));
             connect(material, &QComboBox::currentIndexChanged, this, [this, index](int i) {
                 model_->edit(tr("Změna materiálu"), [&](BenchSetup& s) {
                     s.bench.elements[std::size_t(index)]->medium.material =
@@ -573,8 +581,8 @@ void BenchWindow::showProperties() {
                 });
             });
             propertiesForm_->addRow(tr("Materiál:"), material);
-            QDoubleSpinBox* n = numberBox(properties_, QStringLiteral("benchFieldN"), 1.0, 2.5, 3,
-                                          QString());
+            QDoubleSpinBox* n =
+                numberBox(properties_, QStringLiteral("benchFieldN"), 1.0, 2.5, 3, QString());
             n->setSingleStep(0.001);
             n->setAccessibleName(tr("Index lomu n"));
             n->setValue(e->medium.customIndex);
@@ -593,9 +601,9 @@ void BenchWindow::showProperties() {
         if (auto* box = properties_->findChild<QDoubleSpinBox*>(f.name)) showValue(box, f.get(*e));
     if (auto* material = properties_->findChild<QComboBox*>(QStringLiteral("benchMaterialBox"))) {
         const QSignalBlocker block(material);
-        material->setCurrentIndex(int(std::find(optics::kMaterials.begin(),
-                                                optics::kMaterials.end(), e->medium.material) -
-                                      optics::kMaterials.begin()));
+        material->setCurrentIndex(int(
+            std::find(optics::kMaterials.begin(), optics::kMaterials.end(), e->medium.material) -
+            optics::kMaterials.begin()));
     }
     if (auto* n = properties_->findChild<QDoubleSpinBox*>(QStringLiteral("benchFieldN"))) {
         showValue(n, e->medium.customIndex);
@@ -606,10 +614,10 @@ void BenchWindow::showProperties() {
 void BenchWindow::showSource() {
     const BenchSetup& s = model_->setup();
     const bool beam = s.source.kind == Source::Kind::Beam;
-    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_), QSignalBlocker(raysBox_),
-                                     QSignalBlocker(spreadBox_), QSignalBlocker(angleBox_),
-                                     QSignalBlocker(whiteLightBox_), QSignalBlocker(reflectionsBox_),
-                                     QSignalBlocker(bouncesBox_)};
+    const QSignalBlocker blocks[] = {
+        QSignalBlocker(sourceBox_), QSignalBlocker(raysBox_),       QSignalBlocker(spreadBox_),
+        QSignalBlocker(angleBox_),  QSignalBlocker(whiteLightBox_), QSignalBlocker(reflectionsBox_),
+        QSignalBlocker(bouncesBox_)};
     sourceBox_->setCurrentIndex(beam ? 0 : 1);
     raysBox_->setValue(beam ? s.source.beam.rays : s.source.point.rays);
     if (beam) {
@@ -692,22 +700,23 @@ void BenchWindow::showScreen() {
     countAxis_->setRange(0, highest);
     labelTicks(alongAxis_);
     const QLocale locale = plotLocale();
-    spotLabel_->setText(
-        landed == 0 ? tr("Na stínítko nedopadá žádný paprsek.")
-                    : tr("Stopa na stínítku je široká %1 mm; dopadá %2 z %3 paprsků.")
-                          .arg(locale.toString((hi - lo) * lengthMm, 'f', 2))
-                          .arg(landed)
-                          .arg(total));
+    spotLabel_->setText(landed == 0
+                            ? tr("Na stínítko nedopadá žádný paprsek.")
+                            : tr("Stopa na stínítku je široká %1 mm; dopadá %2 z %3 paprsků.")
+                                  .arg(locale.toString((hi - lo) * lengthMm, 'f', 2))
+                                  .arg(landed)
+                                  .arg(total));
 }
 
 void BenchWindow::updateTitle() {
-    const QString name =
-        path_.isEmpty() ? tr("nový pokus") : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? tr("nový pokus") : QFileInfo(path_).fileName();
     setWindowTitle(tr("Optická lavice – %1[*]").arg(name));
     setWindowModified(!model_->undoStack().isClean());
 }
 
-void BenchWindow::say(const QString& message) { statusBar()->showMessage(message); }
+void BenchWindow::say(const QString& message) {
+    statusBar()->showMessage(message);
+}
 
 void BenchWindow::newExperiment() {
     model_->reset(defaultBench());
@@ -724,7 +733,8 @@ void BenchWindow::openExperiment() {
 }
 
 bool BenchWindow::openFile(const QString& path) {
-    const QString shown = path.startsWith(u':') ? exampleTitle(path) : QDir::toNativeSeparators(path);
+    const QString shown =
+        path.startsWith(u':') ? exampleTitle(path) : QDir::toNativeSeparators(path);
     QFile file(path);
     auto refuse = [&](const QString& why) {
         say(tr("Pokus %1 nelze otevřít: %2.").arg(shown, why));
@@ -744,7 +754,8 @@ bool BenchWindow::openFile(const QString& path) {
 }
 
 bool BenchWindow::saveExperiment() {
-    const QString offered = path_.isEmpty() ? QDir(QDir::homePath()).filePath(tr("pokus.json")) : path_;
+    const QString offered =
+        path_.isEmpty() ? QDir(QDir::homePath()).filePath(tr("pokus.json")) : path_;
     const std::optional<QString> chosen =
         services_.saveFileBox(tr("Uložit pokus"), offered, tr("Pokusy Lumery (*.json)"));
     if (!chosen) return false;
