@@ -1,5 +1,6 @@
 #include "app/aberrationplot.h"
 
+#include "app/subwindow.h"
 #include "platform/numtext.h"
 
 #include <QChart>
@@ -97,7 +98,7 @@ void appendFrom(Series* series, const std::vector<QPointF>& points) {
 }  // namespace
 
 AberrationPlot::AberrationPlot(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       heightAxis_(new QValueAxis(chart_)),
@@ -108,10 +109,13 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setObjectName(u"aberrationPlot"_s);
     setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    makeSubWindow(*this);
     resize(900, 560);
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
+    // The plot does nothing with the keyboard: no stop of the tab chain.
+    view_->setFocusPolicy(Qt::NoFocus);
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignRight);
     // A line's entry shows its line (solid, dashed or dotted), a point's its marker.

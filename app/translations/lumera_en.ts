@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Graf průsečíků</source>
-        <translation>Crossings plot</translation>
+        <translation>Axis crossings</translation>
     </message>
     <message>
         <source>výška paprsku [mm]</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Průsečíky paprsků s osou, kružnice r = %1 mm</source>
-        <translation>Rays crossing the axis, circle r = %1 mm</translation>
+        <translation>Rays crossing the axis, lens radius r = %1 mm</translation>
     </message>
     <message>
         <source> mm, r = </source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Spusťte „Projet shora“.</source>
-        <translation>Start “Sweep”.</translation>
+        <translation>Press “Sweep” to start.</translation>
     </message>
     <message>
         <source>Vynecháno bez průsečíku: %1</source>
-        <translation>Left out without a crossing: %1</translation>
+        <translation>Rays with no axis crossing: %1</translation>
     </message>
     <message>
         <source>virtuální průsečíky (duté body): %1</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1: bez ohniska, paprsky se při n1 = n2 nelámou</source>
-        <translation>%1: no focus, rays do not bend when n1 = n2</translation>
+        <translation>%1: no focus, as with n1 = n2 the rays are not refracted</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,12 @@
     </message>
     <message>
         <source>Obrázek plátna je ve schránce.</source>
-        <translation>The canvas picture is on the clipboard.</translation>
+        <translation>The canvas is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>lumera-graf.png</source>
+        <extracomment>The file name that the save dialog offers, in the user's language</extracomment>
+        <translation>lumera-plot.png</translation>
     </message>
 </context>
 <context>
@@ -135,7 +140,7 @@
     </message>
     <message>
         <source>Scéna na plátně je prázdná.</source>
-        <translation>The scene on the canvas is empty.</translation>
+        <translation>The canvas is empty.</translation>
     </message>
     <message>
         <source>%1 a %2</source>
@@ -144,7 +149,7 @@
     </message>
     <message>
         <source>Scéna na plátně obsahuje %1.</source>
-        <translation>The scene on the canvas holds %1.</translation>
+        <translation>The canvas shows %1.</translation>
     </message>
 </context>
 <context>
@@ -214,11 +219,11 @@
     </message>
     <message>
         <source>směr:</source>
-        <translation>vector:</translation>
+        <translation>along:</translation>
     </message>
     <message>
         <source>bodem č.:</source>
-        <translation>at point:</translation>
+        <translation>through:</translation>
     </message>
     <message>
         <source>střed:</source>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>Mátová</source>
-        <translation>Money green</translation>
+        <translation>Mint green</translation>
     </message>
     <message>
         <source>Nebeská modř</source>
@@ -322,7 +327,7 @@
     </message>
     <message>
         <source>Barva okna</source>
-        <translation>Window</translation>
+        <translation>Window background</translation>
     </message>
     <message>
         <source>Text okna</source>
@@ -346,7 +351,7 @@
     </message>
     <message>
         <source>zvolte bod</source>
-        <translation>choose a point</translation>
+        <translation>choose…</translation>
     </message>
     <message>
         <source>zadat kurzorem</source>
@@ -386,7 +391,7 @@
     </message>
     <message>
         <source>Vyberte bod, kterým má přímka procházet.</source>
-        <translation>Choose the point the line is to pass through.</translation>
+        <translation>Choose the point the line passes through.</translation>
     </message>
     <message>
         <source>Přidání přímky</source>
@@ -398,23 +403,23 @@
     </message>
     <message>
         <source>Nejprve vložte alespoň jeden bod</source>
-        <translation>First enter at least one point</translation>
+        <translation>Enter at least one point first</translation>
     </message>
     <message>
         <source>Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation>Picking a point with the cursor is on. Choose the point and click on it.</translation>
+        <translation>Picking the point on the canvas is on. Click where the point is to be.</translation>
     </message>
     <message>
         <source>Zadávání středu kružnice kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation>Picking a circle's centre with the cursor is on. Choose the point and click on it.</translation>
+        <translation>Picking the centre on the canvas is on. Click where the centre is to be.</translation>
     </message>
     <message>
         <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
-        <translation>Choose the point's colour and confirm. To change the point, press "pick on canvas" again.</translation>
+        <translation>Choose the colour of the point and confirm. To pick another place, press "pick on canvas" again.</translation>
     </message>
     <message>
         <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka "zadat kurzorem".</source>
-        <translation>Choose the radius and confirm. To change the centre, press "pick on canvas" again.</translation>
+        <translation>Choose the radius and confirm. To pick another centre, press "pick on canvas" again.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +434,7 @@
     </message>
     <message>
         <source>Přetečení: číslo je příliš velké pro výpočet nebo kreslení.</source>
-        <translation>Overflow: a number too large to compute or draw.</translation>
+        <translation>Overflow: a number is too large to compute or draw.</translation>
     </message>
     <message>
         <source>%1 není platné reálné číslo.</source>
@@ -440,7 +445,7 @@
     <name>lumera::LiveExperiment</name>
     <message>
         <source>vlastní n</source>
-        <translation>own n</translation>
+        <translation>custom n</translation>
     </message>
     <message>
         <source>voda</source>
@@ -554,12 +559,17 @@
         <source>Obrázek uložen: %1</source>
         <translation>Picture saved: %1</translation>
     </message>
+    <message>
+        <source>zivy-pokus.png</source>
+        <extracomment>The file name that the save dialog offers, in the user's language</extracomment>
+        <translation>live-experiment.png</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LivePlot</name>
     <message>
         <source>Graf průsečíků pokusu</source>
-        <translation>The experiment's crossings plot</translation>
+        <translation>Axis crossings in the experiment</translation>
     </message>
     <message>
         <source>výška paprsku [mm]</source>
@@ -724,11 +734,11 @@
     </message>
     <message>
         <source>Celé</source>
-        <translation>Whole</translation>
+        <translation>Full rays</translation>
     </message>
     <message>
         <source>Polo</source>
-        <translation>Half</translation>
+        <translation>Half rays</translation>
     </message>
     <message>
         <source>Šrafy</source>
@@ -759,32 +769,32 @@
         <translation>Refractive index n1</translation>
     </message>
     <message>
-        <source>Nástroje</source>
-        <translation>Tools</translation>
+        <source>&amp;Nástroje</source>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
-        <source>Graf průsečíků</source>
-        <translation>Crossings plot</translation>
+        <source>&amp;Graf průsečíků</source>
+        <translation>&amp;Axis crossings</translation>
     </message>
     <message>
-        <source>Uložit obrázek…</source>
-        <translation>Save picture…</translation>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <source>Kopírovat obrázek</source>
-        <translation>Copy picture</translation>
+        <source>&amp;Kopírovat obrázek</source>
+        <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <source>Zadávání objektů</source>
-        <translation>Object entry</translation>
+        <source>Živý &amp;pokus</source>
+        <translation>&amp;Live experiment</translation>
     </message>
     <message>
-        <source>Konec</source>
-        <translation>Quit</translation>
+        <source>&amp;Zadávání objektů</source>
+        <translation>&amp;Enter objects</translation>
     </message>
     <message>
-        <source>Živý pokus</source>
-        <translation>Live experiment</translation>
+        <source>Kon&amp;ec</source>
+        <translation>&amp;Quit</translation>
     </message>
 </context>
 <context>
@@ -799,7 +809,7 @@
     </message>
     <message>
         <source>soubor by byl větší, než systém programu dovoluje</source>
-        <translation>the file would be larger than the system allows the program</translation>
+        <translation>the file would exceed the size limit</translation>
     </message>
     <message>
         <source>chybí oprávnění k zápisu</source>
@@ -819,7 +829,7 @@
     </message>
     <message>
         <source>chyba zařízení při čtení nebo zápisu</source>
-        <translation>a device error while reading or writing</translation>
+        <translation>an input/output error on the device</translation>
     </message>
     <message>
         <source>program má otevřeno příliš mnoho souborů</source>
@@ -863,7 +873,7 @@
     </message>
     <message>
         <source>pod tímto jménem je složka</source>
-        <translation>a folder has this name</translation>
+        <translation>a folder of that name exists</translation>
     </message>
     <message>
         <source>do složky nelze zapisovat</source>
@@ -871,7 +881,7 @@
     </message>
     <message>
         <source>jméno souboru má %1 bajtů, smí mít nejvýš %2</source>
-        <translation>the file name has %1 bytes, at most %2 are allowed</translation>
+        <translation>the file name is %1 bytes long, at most %2 are allowed</translation>
     </message>
     <message>
         <source>obrázek nelze převést do PNG</source>
@@ -895,7 +905,7 @@
     </message>
     <message>
         <source>Obrázky PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
+        <translation>PNG images (*.png)</translation>
     </message>
 </context>
 <context>
@@ -951,7 +961,7 @@
     <name>lumera::Tracing</name>
     <message>
         <source>Totální odraz</source>
-        <translation>Total reflection</translation>
+        <translation>Total internal reflection</translation>
     </message>
     <message>
         <source>alfa: %1° &gt; mezní úhel: %2°</source>
@@ -965,8 +975,8 @@
 <context>
     <name>lumera::Translations</name>
     <message>
-        <source>Neznámý jazyk „%1“: Lumera mluví česky (cs) nebo anglicky (en).</source>
-        <translation>Unknown language “%1”: Lumera speaks Czech (cs) or English (en).</translation>
+        <source>Neznámý jazyk „%1“: Lumera mluví jazyky %2.</source>
+        <translation>Unknown language “%1”: Lumera speaks %2.</translation>
     </message>
 </context>
 </TS>
