@@ -1,12 +1,5 @@
 #include "app/entrypanel.h"
 
-#include "app/canvasview.h"
-#include "app/pointnames.h"
-#include "app/scenemodel.h"
-#include "platform/errors.h"
-#include "platform/numtext.h"
-#include "scene/mapping.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -15,8 +8,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
-
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <utility>
+
+#include "app/canvasview.h"
+#include "app/pointnames.h"
+#include "app/scenemodel.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "scene/mapping.h"
 
 namespace lumera {
 
@@ -123,6 +124,47 @@ void fitToText(QWidget* tab, int tabWidth) {
     }
 }
 
+// A combo box of the classic size whose items' names can be longer than its field (the colour
+// names in a wide font): the field shows the current name elided, the tooltip the whole of it;
+// the list shows every name whole.
+class ElidingComboBox : public QComboBox {
+  public:
+    explicit ElidingComboBox(QWidget* parent) : QComboBox(parent) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { showWhole(); });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight,
+                                                           field(option).width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QComboBox::resizeEvent(event);
+        showWhole();
+    }
+
+  private:
+    QRect field(const QStyleOptionComboBox& option) const {
+        QRect r = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, this);
+        if (!option.currentIcon.isNull()) r.setLeft(r.left() + option.iconSize.width() + 4);
+        return r;
+    }
+    // The tooltip names the current item where the field cannot show it whole.
+    void showWhole() {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const bool cut =
+            option.fontMetrics.horizontalAdvance(currentText()) > field(option).width();
+        setToolTip(cut ? currentText() : QString());
+    }
+};
+
 template <typename W>
 W* place(W* w, const char* objectName, const QRect& geometry) {
     w->setObjectName(QLatin1String(objectName));
@@ -173,7 +215,7 @@ void EntryPanel::createControls() {
     centreYEdit_ = field(kCircleTab, "EditCN", {64, 43, 89, 21});
     radiusEdit_ = field(kCircleTab, "EditCR", {64, 70, 89, 21});
 
-    pointColorBox_ = place(new QComboBox(tabs[kPointTab]), "ColorBox1", {64, 70, 89, 22});
+    pointColorBox_ = place(new ElidingComboBox(tabs[kPointTab]), "ColorBox1", {64, 70, 89, 22});
     for (const auto& [color, name] : kColorList)
         pointColorBox_->addItem(swatch(color), tr(name), QVariant::fromValue(color));
     pointColorBox_->setCurrentIndex(pointColorBox_->findData(QVariant::fromValue(clYellow)));
@@ -201,9 +243,8 @@ void EntryPanel::createControls() {
                                {64, 96, 89, 25}, [this] { arm(Pick::Centre); });
     QPushButton* addCircleButton = button(kCircleTab, "ButtonCircleAdd", tr("Přidej kružnici"),
                                           {32, 129, 121, 25}, [this] { addCircle(); });
-    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-        runCommand(errorBox_, [&] { onTabChanged(index); });
-    });
+    connect(this, &QTabWidget::currentChanged, this,
+            [this](int index) { runCommand(errorBox_, [&] { onTabChanged(index); }); });
 
     // Keyboard order within each tab.
     const std::initializer_list<QWidget*> orders[] = {
@@ -242,7 +283,9 @@ void EntryPanel::updateControls() {
     setVisible(shown_);
 }
 
-TColor EntryPanel::chosenColor() const { return pointColorBox_->currentData().value<TColor>(); }
+TColor EntryPanel::chosenColor() const {
+    return pointColorBox_->currentData().value<TColor>();
+}
 
 std::optional<std::size_t> EntryPanel::chosenPoint() const {
     const int index = linePointBox_->currentIndex();
@@ -299,8 +342,8 @@ void EntryPanel::addLine() {
         if (!direction) return reporter_.showReport(Report::error(direction.reason()));
         const auto [dx, dy] = direction.value();
         const std::size_t index = model_.addLine(*point, dx, dy);
-        reporter_.showReport(Report::info(tr("Přidání přímky"),
-                                          tr("Přímka byla přidána jako číslo %1").arg(index)));
+        reporter_.showReport(
+            Report::info(tr("Přidání přímky"), tr("Přímka byla přidána jako číslo %1").arg(index)));
     });
 }
 
@@ -344,16 +387,18 @@ void EntryPanel::onCanvasPressed(Qt::MouseButton button, int column, int row) {
         pointXEdit_->setText(x);
         pointYEdit_->setText(y);
         pointPickArmed_ = false;
-        reporter_.showReport(Report::hint(tr("Zvolte barvu bodu a potvrďte. Změnu provedete "
-                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        reporter_.showReport(
+            Report::hint(tr("Zvolte barvu bodu a potvrďte. Změnu provedete "
+                            "opětovným stiskem tlačítka \"zadat kurzorem\".")));
         canvas_.unsetCursor();
     }
     if (centrePickArmed_) {
         centreXEdit_->setText(x);
         centreYEdit_->setText(y);
         centrePickArmed_ = false;
-        reporter_.showReport(Report::hint(tr("Zvolte poloměr a potvrďte. Změnu provedete "
-                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        reporter_.showReport(
+            Report::hint(tr("Zvolte poloměr a potvrďte. Změnu provedete "
+                            "opětovným stiskem tlačítka \"zadat kurzorem\".")));
         canvas_.unsetCursor();
     }
     updateControls();

@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Barva okna</source>
-        <translation>Window background</translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>Text okna</source>
