@@ -1,8 +1,5 @@
 #include "app/aberrationplot.h"
 
-#include "app/subwindow.h"
-#include "platform/numtext.h"
-
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -15,14 +12,18 @@
 #include <QPen>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QStringList>
-#include <QValueAxis>
 #include <QVBoxLayout>
-
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+
+#include "app/screenplacement.h"
+#include "app/subwindow.h"
+#include "platform/numtext.h"
 
 namespace lumera {
 
@@ -79,10 +80,14 @@ QLocale plotLocale() {
 }
 
 // A length in millimetres to four significant digits, as the readout lists it.
-QString millimetres(double mm) { return formatGeneral(mm, 4, 0); }
+QString millimetres(double mm) {
+    return formatGeneral(mm, 4, 0);
+}
 
 // The radius of a circle of the sweep in millimetres, all its digits.
-QString radiusMm(double radius) { return formatFloat(radius / kUnitsPerMm); }
+QString radiusMm(double radius) {
+    return formatFloat(radius / kUnitsPerMm);
+}
 
 bool sameIds(const std::vector<AberrationCurve>& curves, const auto& shown) {
     return std::equal(curves.begin(), curves.end(), shown.begin(), shown.end(),
@@ -111,6 +116,7 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     makeSubWindow(*this);
     resize(900, 560);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
@@ -147,6 +153,18 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     layout->addLayout(bottom);
 
     present(AberrationCurves());
+}
+
+// Where it is opened (beside the main window) if it fits the screen's available area there,
+// otherwise shrunk to that area and centred in it; clear of the main window's status line
+// (StatusBar1) where the screen is too low for both.
+void AberrationPlot::fitScreen() {
+    const QSize room = roomOnScreen(*this);
+    if (!room.isValid()) return;
+    resize(size().boundedTo(room));
+    if (!screen()->availableGeometry().contains(frameGeometry())) centreOnScreen(*this);
+    if (parentWidget())
+        keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
 }
 
 std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
@@ -300,6 +318,8 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     note_->setText(note.join(u"; "_s));
 }
 
-QImage AberrationPlot::image() const { return view_->grab().toImage(); }
+QImage AberrationPlot::image() const {
+    return view_->grab().toImage();
+}
 
 }  // namespace lumera

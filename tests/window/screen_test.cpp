@@ -3,9 +3,6 @@
 // The window lies inside the screen's available area; where the screen is too small for it the
 // client area scrolls and every control can be scrolled into view and clicked.
 
-#include "app/statusline.h"
-#include "window/windowtest.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,8 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-
 #include <algorithm>
+
+#include "app/statusline.h"
+#include "window/windowtest.h"
 
 namespace lumera::test {
 namespace {
@@ -48,7 +47,7 @@ const ScreenCase* screenCase() {
 }
 
 class WindowOnScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         screen_ = screenCase();
         if (!screen_) GTEST_SKIP() << "no --lumera-screen= names one of the screens";
@@ -246,6 +245,21 @@ TEST_F(WindowOnScreen, LiveExperimentLiesInTheAvailableAreaAndScrolls) {
     QCoreApplication::processEvents();
     const QRect shown(save->mapTo(area->viewport(), QPoint(0, 0)), save->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
+}
+
+// "Graf průsečíků" too: inside the available area, the status line in view.
+TEST_F(WindowOnScreen, PlotWindowLiesInTheAvailableAreaAndLeavesTheStatusLineInView) {
+    choose(w->aberrationPlotAction);
+    auto* plot = w->findChild<QWidget*>(u"aberrationPlot"_s);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+    QCoreApplication::processEvents();
+    const QRect frame = plot->frameGeometry();
+    const QRect line(w->StatusBar1->mapToGlobal(QPoint(0, 0)), w->StatusBar1->size());
+    EXPECT_TRUE(available().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_FALSE(frame.intersects(line))
+        << "plot " << frame.y() << ".." << frame.bottom() << ", status line " << line.y();
 }
 
 // The main window's status line stays in view beside "Živý pokus": where the screen has room
