@@ -1,5 +1,9 @@
 #include "app/aberrationplot.h"
 
+#include "app/screenplacement.h"
+#include "app/subwindow.h"
+#include "platform/numtext.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -11,19 +15,16 @@
 #include <QLocale>
 #include <QPen>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
+#include <QScatterSeries>
 #include <QStringList>
-#include <QVBoxLayout>
 #include <QValueAxis>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
-
-#include "app/screenplacement.h"
-#include "app/subwindow.h"
-#include "platform/numtext.h"
 
 namespace lumera {
 
@@ -80,14 +81,10 @@ QLocale plotLocale() {
 }
 
 // A length in millimetres to four significant digits, as the readout lists it.
-QString millimetres(double mm) {
-    return formatGeneral(mm, 4, 0);
-}
+QString millimetres(double mm) { return formatGeneral(mm, 4, 0); }
 
 // The radius of a circle of the sweep in millimetres, all its digits.
-QString radiusMm(double radius) {
-    return formatFloat(radius / kUnitsPerMm);
-}
+QString radiusMm(double radius) { return formatFloat(radius / kUnitsPerMm); }
 
 bool sameIds(const std::vector<AberrationCurve>& curves, const auto& shown) {
     return std::equal(curves.begin(), curves.end(), shown.begin(), shown.end(),
@@ -114,18 +111,18 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setObjectName(u"aberrationPlot"_s);
     setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    makeSubWindow(*this);
     resize(900, 560);
-    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
-    // The plot does nothing with the keyboard: no stop of the tab chain.
-    view_->setFocusPolicy(Qt::NoFocus);
+    makeSubWindow(*this);
     chart_->setLocalizeNumbers(true);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
     chart_->legend()->setAlignment(Qt::AlignRight);
     // A line's entry shows its line (solid, dashed or dotted), a point's its marker.
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // The plot does nothing with the keyboard: no stop of the tab chain.
+    view_->setFocusPolicy(Qt::NoFocus);
 
     heightAxis_->setObjectName(u"heightAxis"_s);
     crossingAxis_->setObjectName(u"crossingAxis"_s);
@@ -155,6 +152,10 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     present(AberrationCurves());
 }
 
+std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
+    return {line, real, hollow, focus};
+}
+
 // Where it is opened (beside the main window) if it fits the screen's available area there,
 // otherwise shrunk to that area and centred in it; clear of the main window's status line
 // (StatusBar1) where the screen is too low for both.
@@ -165,10 +166,6 @@ void AberrationPlot::fitScreen() {
     if (!screen()->availableGeometry().contains(frameGeometry())) centreOnScreen(*this);
     if (parentWidget())
         keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
-}
-
-std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
-    return {line, real, hollow, focus};
 }
 
 void AberrationPlot::addSeries(QAbstractSeries* series) {
@@ -318,8 +315,6 @@ void AberrationPlot::present(const AberrationCurves& curves) {
     note_->setText(note.join(u"; "_s));
 }
 
-QImage AberrationPlot::image() const {
-    return view_->grab().toImage();
-}
+QImage AberrationPlot::image() const { return view_->grab().toImage(); }
 
 }  // namespace lumera

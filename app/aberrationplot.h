@@ -8,13 +8,14 @@
 // The window shows what the main window gives it and asks the main window to save its picture
 // and to clear its curves.
 
+#include "demos/aberration.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+
 #include <array>
 #include <vector>
-
-#include "demos/aberration.h"
 
 class QAbstractSeries;
 class QChart;
@@ -29,7 +30,7 @@ namespace lumera {
 
 class AberrationPlot : public QWidget {
     Q_OBJECT
-  public:
+public:
     // A window of its own over `parent`, which owns it, kept above it (app/subwindow.h); it
     // keeps no application running.
     explicit AberrationPlot(QWidget* parent);
@@ -45,13 +46,13 @@ class AberrationPlot : public QWidget {
     // The plot as drawn, its title included, without the window's line and buttons under it.
     QImage image() const;
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // "Uložit PNG…" was pressed.
     void saveRequested();
     // "Vymazat" was pressed.
     void clearRequested();
 
-  private:
+private:
     // The series of one curve, in the chart in this order.
     struct Shown {
         unsigned id;
@@ -62,8 +63,8 @@ class AberrationPlot : public QWidget {
         QLineSeries* focus;
         std::array<QAbstractSeries*, 4> all() const;
     };
-
     void fitScreen();
+
     void rebuild(const AberrationCurves& curves);
     void addSeries(QAbstractSeries* series);
     // Returns whether the entry was shown otherwise before.

@@ -1,5 +1,12 @@
 #include "app/entrypanel.h"
 
+#include "app/canvasview.h"
+#include "app/pointnames.h"
+#include "app/scenemodel.h"
+#include "platform/errors.h"
+#include "platform/numtext.h"
+#include "scene/mapping.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -10,14 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <utility>
 
-#include "app/canvasview.h"
-#include "app/pointnames.h"
-#include "app/scenemodel.h"
-#include "platform/errors.h"
-#include "platform/numtext.h"
-#include "scene/mapping.h"
+#include <utility>
 
 namespace lumera {
 
@@ -243,13 +244,14 @@ void EntryPanel::createControls() {
                                {64, 96, 89, 25}, [this] { arm(Pick::Centre); });
     QPushButton* addCircleButton = button(kCircleTab, "ButtonCircleAdd", tr("Přidej kružnici"),
                                           {32, 129, 121, 25}, [this] { addCircle(); });
-    connect(this, &QTabWidget::currentChanged, this,
-            [this](int index) { runCommand(errorBox_, [&] { onTabChanged(index); }); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        runCommand(errorBox_, [&] { onTabChanged(index); });
+    });
 
-    // Keyboard order within each tab.
+    // Keyboard order within each tab, as the controls are seen from the top.
     const std::initializer_list<QWidget*> orders[] = {
         {pointXEdit_, pointYEdit_, pointColorBox_, pointPickButton_, addPointButton},
-        {directionXEdit_, directionYEdit_, linePointBox_, addLineButton, refractButton},
+        {directionXEdit_, directionYEdit_, linePointBox_, refractButton, addLineButton},
         {centreXEdit_, centreYEdit_, radiusEdit_, centrePickButton_, addCircleButton},
     };
     for (const auto& order : orders)
@@ -283,9 +285,7 @@ void EntryPanel::updateControls() {
     setVisible(shown_);
 }
 
-TColor EntryPanel::chosenColor() const {
-    return pointColorBox_->currentData().value<TColor>();
-}
+TColor EntryPanel::chosenColor() const { return pointColorBox_->currentData().value<TColor>(); }
 
 std::optional<std::size_t> EntryPanel::chosenPoint() const {
     const int index = linePointBox_->currentIndex();
@@ -342,8 +342,8 @@ void EntryPanel::addLine() {
         if (!direction) return reporter_.showReport(Report::error(direction.reason()));
         const auto [dx, dy] = direction.value();
         const std::size_t index = model_.addLine(*point, dx, dy);
-        reporter_.showReport(
-            Report::info(tr("Přidání přímky"), tr("Přímka byla přidána jako číslo %1").arg(index)));
+        reporter_.showReport(Report::info(tr("Přidání přímky"),
+                                          tr("Přímka byla přidána jako číslo %1").arg(index)));
     });
 }
 
@@ -387,18 +387,16 @@ void EntryPanel::onCanvasPressed(Qt::MouseButton button, int column, int row) {
         pointXEdit_->setText(x);
         pointYEdit_->setText(y);
         pointPickArmed_ = false;
-        reporter_.showReport(
-            Report::hint(tr("Zvolte barvu bodu a potvrďte. Změnu provedete "
-                            "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        reporter_.showReport(Report::hint(tr("Zvolte barvu bodu a potvrďte. Změnu provedete "
+                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
         canvas_.unsetCursor();
     }
     if (centrePickArmed_) {
         centreXEdit_->setText(x);
         centreYEdit_->setText(y);
         centrePickArmed_ = false;
-        reporter_.showReport(
-            Report::hint(tr("Zvolte poloměr a potvrďte. Změnu provedete "
-                            "opětovným stiskem tlačítka \"zadat kurzorem\".")));
+        reporter_.showReport(Report::hint(tr("Zvolte poloměr a potvrďte. Změnu provedete "
+                                             "opětovným stiskem tlačítka \"zadat kurzorem\".")));
         canvas_.unsetCursor();
     }
     updateControls();

@@ -245,6 +245,49 @@ TEST_P(TabChain, FollowsTheVisualOrderAndWrapsAround) {
 INSTANTIATE_TEST_SUITE_P(Windows, TabChain, ::testing::ValuesIn(kChains),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each tab of the entry panel: its fields from the top, then its buttons from the top.
+struct PanelChainCase {
+    const char* name;
+    int tab;
+    std::vector<const char*> chain;
+};
+
+void PrintTo(const PanelChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PanelChainCase kPanelChains[] = {
+    {"Point", 0, {"EditBX", "EditBY", "ColorBox1", "ButtonBodCursor", "ButtonBodAdd"}},
+    {"Line", 1, {"EditVX", "EditVY", "ComboBoxBody", "Button2", "ButtonLineAdd"}},
+    {"Circle", 2, {"EditCM", "EditCN", "EditCR", "ButtonCircleCursor", "ButtonCircleAdd"}},
+};
+
+class PanelTabChain : public ::testing::TestWithParam<PanelChainCase> {
+  protected:
+    Window w;
+};
+
+TEST_P(PanelTabChain, FollowsTheVisualOrder) {
+    const PanelChainCase& c = GetParam();
+    w->show();
+    w.openEntryPanel();
+    activate(w.form.get());
+    showTab(*w.form, c.tab);
+    auto* first = w->findChild<QWidget*>(QLatin1String(c.chain.front()));
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < c.chain.size(); ++i) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.chain[i])
+            << "Tab from " << from->objectName().toStdString();
+        w->findChild<QWidget*>(QLatin1String(c.chain[i]))->setFocus(Qt::TabFocusReason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, PanelTabChain, ::testing::ValuesIn(kPanelChains),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The live view's keyboard focus: a solid frame two pixels wide in the highlight colour along
 // every edge, none without the focus.
 TEST_F(Keyboard, LiveViewShowsItsFocusAsAFrameTwoPixelsWide) {

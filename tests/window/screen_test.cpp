@@ -3,6 +3,9 @@
 // The window lies inside the screen's available area; where the screen is too small for it the
 // client area scrolls and every control can be scrolled into view and clicked.
 
+#include "app/statusline.h"
+#include "window/windowtest.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,10 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <algorithm>
 
-#include "app/statusline.h"
-#include "window/windowtest.h"
+#include <algorithm>
 
 namespace lumera::test {
 namespace {
@@ -28,8 +29,8 @@ struct ScreenCase {
     bool horizontalBar, verticalBar;
 };
 
-const ScreenCase kScreens[] = {
     {"640x480", {640, 480}, true, true},
+const ScreenCase kScreens[] = {
     {"800x600", {800, 600}, true, true},
     // Too low by the menu bar and the frame, wide enough for the vertical bar beside the client.
     {"1366x728", {1366, 728}, false, true},
@@ -47,7 +48,7 @@ const ScreenCase* screenCase() {
 }
 
 class WindowOnScreen : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         screen_ = screenCase();
         if (!screen_) GTEST_SKIP() << "no --lumera-screen= names one of the screens";
@@ -217,8 +218,8 @@ TEST_F(WindowOnScreen, TabScrollsTheFocusedControlIntoView) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
     scroll()->horizontalScrollBar()->setValue(0);
     scroll()->verticalScrollBar()->setValue(0);
-    w->Button3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->Button3, Qt::Key_Tab);
+    w->Button5->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button5, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->Button4);
     const QRect shown(w->Button4->mapTo(viewport(), QPoint(0, 0)), w->Button4->size());
     EXPECT_TRUE(viewport()->rect().contains(shown));
@@ -246,7 +247,6 @@ TEST_F(WindowOnScreen, LiveExperimentLiesInTheAvailableAreaAndScrolls) {
     const QRect shown(save->mapTo(area->viewport(), QPoint(0, 0)), save->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
 }
-
 // "Graf průsečíků" too: inside the available area, the status line in view.
 TEST_F(WindowOnScreen, PlotWindowLiesInTheAvailableAreaAndLeavesTheStatusLineInView) {
     choose(w->aberrationPlotAction);
@@ -284,6 +284,7 @@ TEST_F(WindowOnScreen, LiveExperimentLeavesTheStatusLineInViewAndCtrlQQuits) {
                     Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
 }
+
 
 }  // namespace
 }  // namespace lumera::test
