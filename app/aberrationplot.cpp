@@ -111,18 +111,18 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setObjectName(u"aberrationPlot"_s);
     setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    makeSubWindow(*this);
     resize(900, 560);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
-    makeSubWindow(*this);
+    // The plot does nothing with the keyboard: no stop of the tab chain.
+    view_->setFocusPolicy(Qt::NoFocus);
     chart_->setLocalizeNumbers(true);
-    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
     chart_->legend()->setAlignment(Qt::AlignRight);
     // A line's entry shows its line (solid, dashed or dotted), a point's its marker.
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    // The plot does nothing with the keyboard: no stop of the tab chain.
-    view_->setFocusPolicy(Qt::NoFocus);
 
     heightAxis_->setObjectName(u"heightAxis"_s);
     crossingAxis_->setObjectName(u"crossingAxis"_s);
@@ -152,10 +152,6 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     present(AberrationCurves());
 }
 
-std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
-    return {line, real, hollow, focus};
-}
-
 // Where it is opened (beside the main window) if it fits the screen's available area there,
 // otherwise shrunk to that area and centred in it; clear of the main window's status line
 // (StatusBar1) where the screen is too low for both.
@@ -166,6 +162,10 @@ void AberrationPlot::fitScreen() {
     if (!screen()->availableGeometry().contains(frameGeometry())) centreOnScreen(*this);
     if (parentWidget())
         keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
+}
+
+std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {
+    return {line, real, hollow, focus};
 }
 
 void AberrationPlot::addSeries(QAbstractSeries* series) {

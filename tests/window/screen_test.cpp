@@ -29,8 +29,8 @@ struct ScreenCase {
     bool horizontalBar, verticalBar;
 };
 
-    {"640x480", {640, 480}, true, true},
 const ScreenCase kScreens[] = {
+    {"640x480", {640, 480}, true, true},
     {"800x600", {800, 600}, true, true},
     // Too low by the menu bar and the frame, wide enough for the vertical bar beside the client.
     {"1366x728", {1366, 728}, false, true},
