@@ -1,10 +1,11 @@
-#include <QIcon>
-#include <QLocale>
-#include <cstdio>
-
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+
+#include <QIcon>
+#include <QLocale>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     lumera::Application app(argc, argv);
