@@ -1,6 +1,8 @@
 #include "app/aberrationplot.h"
 
 #include "app/crossingchart.h"
+#include "app/screenplacement.h"
+#include "app/subwindow.h"
 #include "platform/numtext.h"
 
 #include <QChart>
@@ -14,6 +16,7 @@
 #include <QLocale>
 #include <QPen>
 #include <QPushButton>
+#include <QScreen>
 #include <QScatterSeries>
 #include <QStringList>
 #include <QValueAxis>
@@ -79,7 +82,7 @@ void appendFrom(Series* series, const std::vector<QPointF>& points) {
 }  // namespace
 
 AberrationPlot::AberrationPlot(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       heightAxis_(new QValueAxis(chart_)),
@@ -90,10 +93,14 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     setObjectName(u"aberrationPlot"_s);
     setWindowTitle(tr("Graf průsečíků"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    makeSubWindow(*this);
     resize(900, 560);
+    fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     view_->setObjectName(u"aberrationChart"_s);
     view_->setRenderHint(QPainter::Antialiasing);
+    // The plot does nothing with the keyboard: no stop of the tab chain.
+    view_->setFocusPolicy(Qt::NoFocus);
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignRight);
     // A line's entry shows its line (solid, dashed or dotted), a point's its marker.
@@ -125,6 +132,18 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     layout->addLayout(bottom);
 
     present(AberrationCurves());
+}
+
+// Where it is opened (beside the main window) if it fits the screen's available area there,
+// otherwise shrunk to that area and centred in it; clear of the main window's status line
+// (StatusBar1) where the screen is too low for both.
+void AberrationPlot::fitScreen() {
+    const QSize room = roomOnScreen(*this);
+    if (!room.isValid()) return;
+    resize(size().boundedTo(room));
+    if (!screen()->availableGeometry().contains(frameGeometry())) centreOnScreen(*this);
+    if (parentWidget())
+        keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
 }
 
 // New series for every curve, a curve that was shown before keeping its colour.

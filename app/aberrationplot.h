@@ -32,7 +32,7 @@ namespace lumera {
 class AberrationPlot : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own over `parent`, which owns it, kept on top as the main window is; it
+    // A window of its own over `parent`, which owns it, kept above it (app/subwindow.h); it
     // keeps no application running.
     explicit AberrationPlot(QWidget* parent);
 
@@ -60,6 +60,7 @@ private:
         int colour;  // index into the palette
         CrossingSeries series;
     };
+    void fitScreen();
 
     void rebuild(const AberrationCurves& curves);
 

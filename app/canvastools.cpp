@@ -115,7 +115,8 @@ void CanvasTools::saveCanvas() {
 void CanvasTools::savePlot() {
     if (plot_)
         saveImage(boundedPicture(plot_->image(), kLongestPlotSide), tr("Uložit graf"),
-                  QStringLiteral("lumera-graf.png"));
+                  //: The file name that the save dialog offers, in the user's language
+                  tr("lumera-graf.png"));
 }
 
 void CanvasTools::saveImage(const QImage& image, const QString& caption, const QString& fileName) {

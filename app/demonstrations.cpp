@@ -98,15 +98,16 @@ Demonstrations::Demonstrations(SceneModel& model, const ErrorBox& errorBox, QWid
     connect(&model_, &SceneModel::readoutLineAdded, readout_, &QPlainTextEdit::appendPlainText);
     connect(&model_, &SceneModel::readoutCleared, readout_, &QPlainTextEdit::clear);
 
-    // The keyboard order of the demonstrations, after the entry panel.
-    QWidget::setTabOrder(parallelBeamButton_, sweepButton_);
-    QWidget::setTabOrder(sweepButton_, readout_);
-    QWidget::setTabOrder(readout_, pointSourceButton_);
-    QWidget::setTabOrder(pointSourceButton_, twoLensesButton_);
+    // The keyboard order of the demonstrations as they are seen, after the entry panel: the
+    // readout at the left, then the buttons at the right row by row, the slider under them.
+    QWidget::setTabOrder(readout_, sweepButton_);
+    QWidget::setTabOrder(sweepButton_, pointSourceButton_);
+    QWidget::setTabOrder(pointSourceButton_, parallelBeamButton_);
+    QWidget::setTabOrder(parallelBeamButton_, twoLensesButton_);
     QWidget::setTabOrder(twoLensesButton_, lensSlider_);
 }
 
-QWidget* Demonstrations::firstControl() const { return parallelBeamButton_; }
+QWidget* Demonstrations::firstControl() const { return readout_; }
 
 const QWidget* Demonstrations::readout() const { return readout_; }
 

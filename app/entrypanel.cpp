@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <utility>
 
@@ -123,6 +125,47 @@ void fitToText(QWidget* tab, int tabWidth) {
     }
 }
 
+// A combo box of the classic size whose items' names can be longer than its field (the colour
+// names in a wide font): the field shows the current name elided, the tooltip the whole of it;
+// the list shows every name whole.
+class ElidingComboBox : public QComboBox {
+  public:
+    explicit ElidingComboBox(QWidget* parent) : QComboBox(parent) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { showWhole(); });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight,
+                                                           field(option).width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QComboBox::resizeEvent(event);
+        showWhole();
+    }
+
+  private:
+    QRect field(const QStyleOptionComboBox& option) const {
+        QRect r = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, this);
+        if (!option.currentIcon.isNull()) r.setLeft(r.left() + option.iconSize.width() + 4);
+        return r;
+    }
+    // The tooltip names the current item where the field cannot show it whole.
+    void showWhole() {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const bool cut =
+            option.fontMetrics.horizontalAdvance(currentText()) > field(option).width();
+        setToolTip(cut ? currentText() : QString());
+    }
+};
+
 template <typename W>
 W* place(W* w, const char* objectName, const QRect& geometry) {
     w->setObjectName(QLatin1String(objectName));
@@ -173,7 +216,7 @@ void EntryPanel::createControls() {
     centreYEdit_ = field(kCircleTab, "EditCN", {64, 43, 89, 21});
     radiusEdit_ = field(kCircleTab, "EditCR", {64, 70, 89, 21});
 
-    pointColorBox_ = place(new QComboBox(tabs[kPointTab]), "ColorBox1", {64, 70, 89, 22});
+    pointColorBox_ = place(new ElidingComboBox(tabs[kPointTab]), "ColorBox1", {64, 70, 89, 22});
     for (const auto& [color, name] : kColorList)
         pointColorBox_->addItem(swatch(color), tr(name), QVariant::fromValue(color));
     pointColorBox_->setCurrentIndex(pointColorBox_->findData(QVariant::fromValue(clYellow)));
@@ -205,10 +248,10 @@ void EntryPanel::createControls() {
         runCommand(errorBox_, [&] { onTabChanged(index); });
     });
 
-    // Keyboard order within each tab.
+    // Keyboard order within each tab, as the controls are seen from the top.
     const std::initializer_list<QWidget*> orders[] = {
         {pointXEdit_, pointYEdit_, pointColorBox_, pointPickButton_, addPointButton},
-        {directionXEdit_, directionYEdit_, linePointBox_, addLineButton, refractButton},
+        {directionXEdit_, directionYEdit_, linePointBox_, refractButton, addLineButton},
         {centreXEdit_, centreYEdit_, radiusEdit_, centrePickButton_, addCircleButton},
     };
     for (const auto& order : orders)

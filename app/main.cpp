@@ -12,9 +12,8 @@ int main(int argc, char** argv) {
     const auto requested =
         lumera::requestedLanguage(app.arguments(), qEnvironmentVariable("LUMERA_LANG"));
     if (!requested) std::fprintf(stderr, "Lumera: %s\n", qPrintable(requested.reason()));
-    const lumera::Language language = requested && requested.value()
-                                          ? *requested.value()
-                                          : lumera::systemLanguage(QLocale::system().uiLanguages());
+    const QLocale language =
+        requested && requested.value() ? *requested.value() : QLocale::system();
     lumera::installLanguage(app, language);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumera.svg")));
     lumera::MainWindow window;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -44,6 +45,7 @@ struct MenuRow {
     bool checked = false;
     const char* shortcut = nullptr;  // in QKeySequence's portable text
     bool checkable = false;
+    bool everyWindow = false;  // its shortcut works in the program's other windows too
 };
 
 const MenuRow kMenu[] = {
@@ -70,40 +72,47 @@ const MenuRow kMenu[] = {
      Owner::Scene},
     {"Indexlomun11", "Nastaven1", QT_TRANSLATE_NOOP("lumera::MainWindow", "Index lomu n1"),
      Owner::Scene},
-    {"toolsMenu", nullptr, QT_TRANSLATE_NOOP("lumera::MainWindow", "Nástroje")},
+    // The menu of the program's own tools: its items have mnemonics and the windows they open
+    // shortcuts (none of them taken by the line edits: Ctrl+E and Ctrl+D edit the line there).
+    {"toolsMenu", nullptr, QT_TRANSLATE_NOOP("lumera::MainWindow", "&Nástroje")},
     {.objectName = "aberrationPlotAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Graf průsečíků"),
-     .owner = Owner::Tools},
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "&Graf průsečíků"),
+     .owner = Owner::Tools,
+     .shortcut = "Ctrl+G"},
     {.objectName = "saveImageAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Uložit obrázek…"),
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "&Uložit obrázek…"),
      .owner = Owner::Tools,
      .shortcut = "Ctrl+S"},
     // Not Ctrl+C, which copies the selected text of the readout.
     {.objectName = "copyImageAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Kopírovat obrázek"),
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "&Kopírovat obrázek"),
      .owner = Owner::Tools,
      .shortcut = "Ctrl+Shift+C"},
     {.objectName = "liveExperimentAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Živý pokus"),
-     .owner = Owner::Tools},
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Živý &pokus"),
+     .owner = Owner::Tools,
+     .shortcut = "Ctrl+L"},
     {.objectName = "benchAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Optická lavice"),
-     .owner = Owner::Tools},
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Optická &lavice"),
+     .owner = Owner::Tools,
+     .shortcut = "Ctrl+Shift+L"},
     {.objectName = "entryPanelAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Zadávání objektů"),
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "&Zadávání objektů"),
      .owner = Owner::Panel,
+     .shortcut = "F9",
      .checkable = true},
     {.objectName = "quitAction",
      .parent = "toolsMenu",
-     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Konec"),
+     .caption = QT_TRANSLATE_NOOP("lumera::MainWindow", "Kon&ec"),
      .owner = Owner::Window,
-     .shortcut = "Ctrl+Q"},
+     .shortcut = "Ctrl+Q",
+     .everyWindow = true},
 };
 
 // The client area's frameless scroll area: as large as the client where the screen allows,
@@ -205,6 +214,7 @@ void MainWindow::createMenus() {
         QAction* action = parent->addAction(caption);
         action->setObjectName(QLatin1String(row.objectName));
         if (row.shortcut) action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        if (row.everyWindow) action->setShortcutContext(Qt::ApplicationShortcut);
         action->setCheckable(row.checkable || row.radioGroup >= 0);
         action->setChecked(row.checked);
         if (row.radioGroup >= 0) {
@@ -232,6 +242,12 @@ void MainWindow::createMenus() {
                 break;
         }
     }
+    // F10 opens the first menu, as on every desktop; the arrows walk the bar from there.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    openMenus->setObjectName(QStringLiteral("menuBarShortcut"));
+    connect(openMenus, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
 }
 
 void MainWindow::showReport(const Report& report) {

@@ -86,7 +86,8 @@ long longestFileName(const QString& folder) {
 QString pictureFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
-    return QDir::homePath();
+    if (QFileInfo(QDir::homePath()).isDir()) return QDir::homePath();
+    return QDir::currentPath();
 }
 
 QImage boundedPicture(const QImage& image, int longestSide) {

@@ -12,7 +12,7 @@
 namespace lumera {
 
 // The folder the save dialog opens in: the user's Pictures folder where it exists, otherwise
-// the home folder.
+// the home folder where that exists (HOME may name none), otherwise the working folder.
 QString pictureFolder();
 
 // The longest file name that `folder` takes, in bytes of the file system's encoding (its

@@ -64,4 +64,26 @@ void centreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+void keepClearOf(QWidget& window, const QWidget* kept) {
+    const QScreen* screen = window.screen();
+    if (!screen || !kept || !kept->isVisible()) return;
+    const QRect keptRect(kept->mapToGlobal(QPoint(0, 0)), kept->size());
+    const QRect frame = window.frameGeometry();
+    if (!frame.intersects(keptRect)) return;
+    const QRect available = screen->availableGeometry();
+    const QRect above(available.left(), available.top(), available.width(),
+                      keptRect.top() - available.top());
+    const QRect below(available.left(), keptRect.bottom() + 1, available.width(),
+                      available.bottom() - keptRect.bottom());
+    const QRect band = above.height() >= below.height() ? above : below;
+    const QSize extra = frame.size() - window.size();
+    if (band.height() <= extra.height()) return;
+    window.resize(window.size().boundedTo(band.size() - extra));
+    QRect placed = window.frameGeometry();
+    placed.moveCenter(band.center());
+    placed.moveLeft(std::max(placed.left(), band.left()));
+    placed.moveTop(std::max(placed.top(), band.top()));
+    window.move(placed.topLeft());
+}
+
 }  // namespace lumera

@@ -4,7 +4,6 @@
 // never above or left of it, and its fit done again once the window manager's frame is known.
 
 #include <QSize>
-
 #include <functional>
 
 class QWidget;
@@ -24,5 +23,11 @@ void fitWhenShownAndFramed(QWidget& window, std::function<void()> fit);
 // Moves the window to the middle of its screen's available area, but not past its top or its
 // left edge.
 void centreOnScreen(QWidget& window);
+
+// Where the window's frame covers part of `kept` (a widget of another window that must stay in
+// view), moves the window into the available area's band above `kept` or, where that is lower,
+// the band below it, shrunk to that band where it is taller, centred in it; nothing where `kept`
+// is null, hidden or not covered.
+void keepClearOf(QWidget& window, const QWidget* kept);
 
 }  // namespace lumera

@@ -1,9 +1,8 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <QDir>
 #include <QTranslator>
-
 #include <memory>
 
 namespace lumera {
@@ -14,11 +13,8 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(lumera::Translations)
 };
 
-std::optional<Language> languageNamed(const QString& name) {
-    if (name == QLatin1String("cs")) return Language::Czech;
-    if (name == QLatin1String("en")) return Language::English;
-    return std::nullopt;
-}
+const QString kProgram = QStringLiteral("lumera");
+const QString kSeparator = QStringLiteral("_");
 
 QTranslator* install(QCoreApplication& app, const auto& load) {
     auto translator = std::make_unique<QTranslator>(&app);
@@ -29,8 +25,18 @@ QTranslator* install(QCoreApplication& app, const auto& load) {
 
 }  // namespace
 
-Result<std::optional<Language>> requestedLanguage(const QStringList& arguments,
-                                                  const QString& environment) {
+QStringList programLanguages(const QString& directory) {
+    const QString prefix = kProgram + kSeparator;
+    QStringList languages;
+    for (const QString& file :
+         QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size()).chopped(3);
+    return languages;
+}
+
+Result<std::optional<QLocale>> requestedLanguage(const QStringList& arguments,
+                                                 const QString& environment,
+                                                 const QString& directory) {
     std::optional<QString> asked;
     const QString option = QStringLiteral("--lang");
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -40,35 +46,26 @@ Result<std::optional<Language>> requestedLanguage(const QStringList& arguments,
             asked = arguments[i].mid(option.size() + 1);
     }
     if (!asked && !environment.isEmpty()) asked = environment;
-    if (!asked) return std::optional<Language>();
-    if (const std::optional<Language> language = languageNamed(*asked)) return language;
-    return Failure{Texts::tr("Neznámý jazyk „%1“: Lumera mluví česky (cs) nebo anglicky (en).")
-                       .arg(*asked)};
+    if (!asked) return std::optional<QLocale>();
+    const QStringList languages = programLanguages(directory);
+    if (languages.contains(*asked)) return std::optional<QLocale>(QLocale(*asked));
+    return Failure{Texts::tr("Neznámý jazyk „%1“: Lumera mluví jazyky %2.")
+                       .arg(*asked, languages.join(QStringLiteral(", ")))};
 }
 
-Language systemLanguage(const QStringList& uiLanguages) {
-    if (uiLanguages.isEmpty()) return Language::Czech;
-    const QString first = uiLanguages.first();
-    return first == QLatin1String("en") || first.startsWith(QLatin1String("en-")) ||
-                   first.startsWith(QLatin1String("en_"))
-               ? Language::English
-               : Language::Czech;
-}
-
-std::vector<QTranslator*> installLanguage(QCoreApplication& app, Language language,
-                                          const QString& qtDirectory) {
+std::vector<QTranslator*> installLanguage(QCoreApplication& app, const QLocale& locale,
+                                          const QString& qtDirectory, const QString& directory) {
     std::vector<QTranslator*> installed;
-    if (language == Language::English) {
-        if (QTranslator* program = install(app, [](QTranslator& t) {
-                return t.load(QStringLiteral(":/i18n/lumera_en.qm"));
-            }))
-            installed.push_back(program);
-    } else if (QTranslator* qt =
-                   installQtTranslation(app, QLocale(QLocale::Czech, QLocale::CzechRepublic),
-                                        qtDirectory)) {
-        // Qt's own texts are English at their source: only Czech needs a file.
-        installed.push_back(qt);
+    // The language of the file found (the one its .ts names), Czech where none was found.
+    QLocale spoken(QLocale::Czech, QLocale::CzechRepublic);
+    auto program = std::make_unique<QTranslator>(&app);
+    if (program->load(locale, kProgram, kSeparator, directory)) {
+        if (!program->language().isEmpty()) spoken = QLocale(program->language());
+        // Czech's file is empty, and Qt installs no empty translator: nothing to translate.
+        if (!program->isEmpty() && QCoreApplication::installTranslator(program.get()))
+            installed.push_back(program.release());
     }
+    if (QTranslator* qt = installQtTranslation(app, spoken, qtDirectory)) installed.push_back(qt);
     return installed;
 }
 

@@ -1,42 +1,49 @@
 #pragma once
 // The language the program speaks, and Qt's own texts (the standard buttons, the dialogs) in the
-// same language. The program's texts are Czech at their source; English comes from its
-// translation, built from translations/lumera_en.ts into the program's resources.
+// same language. The program's texts are Czech at their source; every other language is a
+// translation file, translations/lumera_<language>.ts, built into the program's resources as
+// lumera_<language>.qm (Czech has an empty one, so that Qt's lookup finds it as it finds the
+// others): a new file is a new language, with no change to the code.
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 #include "app/result.h"
 
-#include <QLibraryInfo>
-#include <QString>
-#include <QStringList>
-
-#include <optional>
-
 class QCoreApplication;
-class QLocale;
 class QTranslator;
 
 namespace lumera {
 
-enum class Language { Czech, English };
+// Where the program's translations lie: its resources.
+inline const QString kProgramTranslations = QStringLiteral(":/i18n");
 
-// The language the command line asks for with `--lang cs|en` (or `--lang=en`), or else the
-// environment variable LUMERA_LANG (`environment`, "cs" or "en"); none where neither names one.
-// A value that names no language of the program's fails with a sentence saying so.
-Result<std::optional<Language>> requestedLanguage(const QStringList& arguments,
-                                                  const QString& environment);
+// The languages the program speaks, sorted: one per file lumera_<language>.qm in `directory`
+// ("cs", "en", ...).
+QStringList programLanguages(const QString& directory = kProgramTranslations);
 
-// English where the first of the user's interface languages (QLocale::uiLanguages() of the
-// system locale, which LANGUAGE and LC_MESSAGES set) is English, Czech otherwise.
-Language systemLanguage(const QStringList& uiLanguages);
+// The language the command line asks for with `--lang <language>` (or `--lang=<language>`), or
+// else the environment variable LUMERA_LANG (`environment`), as a locale; none where neither
+// names one. A value that names none of the program's languages fails with a sentence naming
+// those that it speaks.
+Result<std::optional<QLocale>> requestedLanguage(const QStringList& arguments,
+                                                 const QString& environment,
+                                                 const QString& directory = kProgramTranslations);
 
-// Installs in `app`, which owns them, the program's translation for `language` (none for Czech,
-// the language of its texts) and Qt's own translation "qtbase" for the same language from
-// `qtDirectory` (by default where Qt keeps its translations). Returns the translators
-// installed, the program's first; a file that is missing is skipped, and the program then
-// speaks Czech, or Qt English, as without it.
+// Installs in `app`, which owns them, the program's translation for `locale`, found by Qt's own
+// lookup (QTranslator::load over the locale's interface languages, LANGUAGE and LC_MESSAGES
+// for the system's locale, the first that has a file wins), and Qt's own translation "qtbase"
+// for the language so found, from `qtDirectory`. Where no language of the locale has a file,
+// the program speaks Czech, its texts' language, with Qt's Czech texts. Returns the
+// translators installed, the program's first; a file that is missing is skipped.
 std::vector<QTranslator*> installLanguage(
-    QCoreApplication& app, Language language,
-    const QString& qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QCoreApplication& app, const QLocale& locale,
+    const QString& qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    const QString& directory = kProgramTranslations);
 
 // Loads Qt's translation "qtbase" for `locale` from `directory` and installs it in `app`, which
 // owns it. Returns the installed translator, or nullptr, with nothing changed, where no file

@@ -1,6 +1,6 @@
 # Installation layout and the Debian package.
 #
-#   cmake --install build/default --prefix /some/where   # bin/, share/{applications,icons,metainfo}
+#   scripts/install.sh /some/where   # cmake --install: bin/, share/{applications,icons,metainfo,man,doc}
 #   scripts/package.sh                                   # release build + lumera_<version>_amd64.deb
 #
 # Everything installed here follows the freedesktop layout, so a desktop finds the
@@ -32,6 +32,28 @@ foreach(size IN LISTS LUMERA_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME lumera.png)
 endforeach()
+
+# The manual page and the changelog, compressed as Debian keeps them (gzip -n: no name and no
+# time stamp in the file, so that the same source gives the same package). They are made with
+# the program, whose build presets build it alone (CMakePresets.json's "run").
+# lumera-tone's page only points to lumera's, which describes the helper.
+set(_lumera_docs)
+foreach(doc lumera.1 lumera-tone.1 changelog)
+  set(_gz "${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz")
+  add_custom_command(OUTPUT "${_gz}"
+    COMMAND gzip -9nc "${LUMERA_DATA_DIR}/${doc}" > "${_gz}"
+    DEPENDS "${LUMERA_DATA_DIR}/${doc}" VERBATIM)
+  list(APPEND _lumera_docs "${_gz}")
+endforeach()
+set(_lumera_changelog_gz "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz")
+add_custom_target(lumera-docs ALL DEPENDS ${_lumera_docs})
+if(TARGET lumera)
+  add_dependencies(lumera lumera-docs)
+endif()
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/lumera.1.gz" "${CMAKE_CURRENT_BINARY_DIR}/lumera-tone.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${_lumera_changelog_gz}" "${LUMERA_DATA_DIR}/copyright"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumera)
 
 # --- icon maintenance -------------------------------------------------------
 # The PNG icons are committed, so building needs no SVG renderer. After editing
@@ -66,12 +88,29 @@ set(CPACK_PACKAGE_VENDOR "Lumera developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${LUMERA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program about imaging by refraction in lenses")
-# Line breaks are kept: cpack indents each line of the Debian long description.
+# Line breaks are kept: cpack indents each line of the Debian long description; a line of a
+# single "." separates paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lumera (in Czech: Zobrazení lomem) is an interactive teaching program that
-shows how lenses form images by refracting light. It draws the rays of light
-through the lenses and lets students explore where and how the image of an
-object appears. The user interface is in Czech.")
+    "Lumera (in Czech: Zobrazení lomem) is a teaching program about how lenses
+form images by refracting light. Rays are refracted by Snell's law at circular
+lenses and drawn on a black canvas, with the angles of incidence and refraction
+in the status line; a sweep lists where each ray crosses the optical axis and
+plots the spherical aberration. In the live experiment a ball lens and its
+light source are dragged with the mouse or moved with the keyboard, and the
+rays, the focus and the aberration follow every step, in one colour or in
+white light (the chromatic aberration of glass, water and diamond).
+.
+The program speaks Czech and English, by the user's language.
+.
+Lumera (Zobrazení lomem) je výukový program o tom, jak čočky vytvářejí obraz
+lomem světla. Paprsky se lámou podle Snellova zákona na kruhových čočkách
+a kreslí se na černé plátno, stavový řádek ukazuje úhly dopadu a lomu;
+paprsek projíždějící čočku shora ukazuje, kde protíná optickou osu, a graf
+sférickou vadu. V živém pokusu lze kulovou čočku a zdroj světla táhnout myší
+nebo posouvat klávesnicí a paprsky, ohnisko i vada se mění s každým krokem,
+v jedné barvě nebo v bílém světle (barevná vada skla, vody a diamantu).
+.
+Program mluví česky a anglicky podle jazyka uživatele.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)

@@ -11,7 +11,9 @@ LUMERA_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland libqt6svg6
   fonts-dejavu-core)
 # What the tests and benchmarks need on top.
-LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
+# lintian checks the Debian package (scripts/package.sh), man the manual page (the install tests).
+LUMERA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian
+  man-db)
 
 # The leak checker's options for programs of the sanitizer build: tests/lsan.supp says which
 # leaks outside the program are known and why.

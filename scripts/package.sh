@@ -47,6 +47,20 @@ package() {
     return 1
   fi
   dpkg-deb --field "${debs[0]}" Package Version Architecture Installed-Size Depends
+  # Debian's checks of the package: every tag shown, an error fails the script.
+  if command -v lintian >/dev/null; then
+    echo "Checking with lintian"
+    local tags
+    tags=$(lintian --tag-display-limit 0 "${debs[0]}" 2>&1 |
+      grep -v '^running with root privileges' || true)
+    if [[ -n $tags ]]; then echo "$tags"; else echo "  no tags"; fi
+    if grep -q '^E: ' <<<"$tags"; then
+      echo "lintian reports errors in ${debs[0]}" >&2
+      return 1
+    fi
+  else
+    echo "lintian is not installed (scripts/test.sh installs it): the package is not checked"
+  fi
   echo "${debs[0]}"
 }
 

@@ -20,6 +20,7 @@
 #include "app/live/liveview.h"
 #include "app/pngfile.h"
 #include "app/screenplacement.h"
+#include "app/subwindow.h"
 
 namespace lumera {
 
@@ -72,12 +73,13 @@ void showValue(QSpinBox* box, int value) {
 }  // namespace
 
 LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent),
       services_(services),
       model_(new LiveModel(this)) {
     setObjectName(QStringLiteral("liveExperiment"));
     setWindowTitle(tr("Živý pokus"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    makeSubWindow(*this);
     fitWhenShownAndFramed(*this, [this] { fitScreen(); });
 
     auto* content = new QWidget;
@@ -185,7 +187,15 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     outer->addWidget(scroll);
     content->setMinimumSize(content->sizeHint().boundedTo(QSize(900, 560)));
 
-    setTabOrder(view_, sourceBox_);
+    // The tab chain in the order the controls are seen, row by row; the scroll area and the
+    // plot, which do nothing with the keyboard, are no stops of it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* inPlot : plot_->findChildren<QWidget*>()) inPlot->setFocusPolicy(Qt::NoFocus);
+    QWidget* const chain[] = {view_,        sourceBox_,     raysBox_,   heightBox_,
+                                    selectedBox_, n1Slider_,      n1Box_,     n2Slider_,
+                                    n2Box_,       materialBox_,   whiteLightBox_, saveButton_};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
     showSetup();
 
     connect(sourceBox_, &QComboBox::currentIndexChanged, model_, [this](int index) {
@@ -251,19 +261,24 @@ void LiveExperiment::showSetup() {
 
 void LiveExperiment::saveView() {
     const std::optional<SavedPicture> saved = savePictureAs(
-        services_, view_->grab().toImage(), tr("Uložit obrázek"), QStringLiteral("zivy-pokus.png"));
+        services_, view_->grab().toImage(), tr("Uložit obrázek"),
+        //: The file name that the save dialog offers, in the user's language
+        tr("zivy-pokus.png"));
     if (!saved) return;
     note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
                                   : saved->failure());
 }
 
 // As large as the content asks where the screen allows, otherwise the screen's available area,
-// the content scrolling; centred on the screen.
+// the content scrolling; centred on the screen. Where the screen is too low for it and the main
+// window's status line (StatusBar1) both, it keeps above the line, whose reports stay in view.
 void LiveExperiment::fitScreen() {
     const QSize room = roomOnScreen(*this);
     if (!room.isValid()) return;
     resize(sizeHint().expandedTo(QSize(1180, 640)).boundedTo(room));
     centreOnScreen(*this);
+    if (parentWidget())
+        keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
 }
 
 }  // namespace lumera

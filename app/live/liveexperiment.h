@@ -26,7 +26,7 @@ class LiveView;
 class LiveExperiment : public QWidget {
     Q_OBJECT
   public:
-    // A window of its own over `parent`, which owns it, kept on top as the main window is; it
+    // A window of its own over `parent`, which owns it, kept above it (app/subwindow.h); it
     // keeps no application running. `services` (the save dialog) must outlive it.
     LiveExperiment(const Services& services, QWidget* parent);
 

@@ -339,10 +339,14 @@ void LiveView::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(barStart.x(), barStart.y() - 20, barLength + 80, 16),
                Qt::AlignLeft | Qt::AlignBottom, tr("%1 mm").arg(locale.toString(barMm, 'f', 0)));
 
-    // The keyboard's focus: a dotted frame round the view.
+    // The keyboard's focus: a solid frame round the view in the style's highlight colour, two
+    // pixels wide (two device pixels at least), to be seen on a projector too.
     if (hasFocus()) {
-        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Graf průsečíků</source>
-        <translation>Crossings plot</translation>
+        <translation>Axis crossings</translation>
     </message>
     <message>
         <source>výška paprsku [mm]</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Průsečíky paprsků s osou, kružnice r = %1 mm</source>
-        <translation>Rays crossing the axis, circle r = %1 mm</translation>
+        <translation>Rays crossing the axis, lens radius r = %1 mm</translation>
     </message>
     <message>
         <source> mm, r = </source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Spusťte „Projet shora“.</source>
-        <translation>Start “Sweep”.</translation>
+        <translation>Press “Sweep” to start.</translation>
     </message>
     <message>
         <source>Vynecháno bez průsečíku: %1</source>
-        <translation>Left out without a crossing: %1</translation>
+        <translation>Rays with no axis crossing: %1</translation>
     </message>
     <message>
         <source>virtuální průsečíky (duté body): %1</source>
@@ -69,7 +69,490 @@
     </message>
     <message>
         <source>%1: bez ohniska, paprsky se při n1 = n2 nelámou</source>
-        <translation>%1: no focus, rays do not bend when n1 = n2</translation>
+        <translation>%1: no focus, as with n1 = n2 the rays are not refracted</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::BenchWindow</name>
+    <message>
+        <source>Kulová čočka</source>
+        <translation>Ball lens</translation>
+    </message>
+    <message>
+        <source>Tlustá čočka</source>
+        <translation>Thick lens</translation>
+    </message>
+    <message>
+        <source>Planparalelní deska</source>
+        <translation>Plane-parallel plate</translation>
+    </message>
+    <message>
+        <source>Hranol</source>
+        <translation>Prism</translation>
+    </message>
+    <message>
+        <source>Stínítko</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Střed x:</source>
+        <translation>Centre x:</translation>
+    </message>
+    <message>
+        <source>Střed y:</source>
+        <translation>Centre y:</translation>
+    </message>
+    <message>
+        <source>Poloměr:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Poloměr r1 (0 = rovina):</source>
+        <translation>Radius r1 (0 = flat):</translation>
+    </message>
+    <message>
+        <source>Poloměr r2 (0 = rovina):</source>
+        <translation>Radius r2 (0 = flat):</translation>
+    </message>
+    <message>
+        <source>Tloušťka ve středu:</source>
+        <translation>Centre thickness:</translation>
+    </message>
+    <message>
+        <source>Poloviční průměr:</source>
+        <translation>Semi-diameter:</translation>
+    </message>
+    <message>
+        <source>Tloušťka:</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>Poloviční výška:</source>
+        <translation>Half-height:</translation>
+    </message>
+    <message>
+        <source>Natočení:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Těžiště x:</source>
+        <translation>Centroid x:</translation>
+    </message>
+    <message>
+        <source>Těžiště y:</source>
+        <translation>Centroid y:</translation>
+    </message>
+    <message>
+        <source>Lámavý úhel:</source>
+        <translation>Apex angle:</translation>
+    </message>
+    <message>
+        <source>Délka ramene:</source>
+        <translation>Side length:</translation>
+    </message>
+    <message>
+        <source>První konec x:</source>
+        <translation>First end x:</translation>
+    </message>
+    <message>
+        <source>První konec y:</source>
+        <translation>First end y:</translation>
+    </message>
+    <message>
+        <source>Druhý konec x:</source>
+        <translation>Second end x:</translation>
+    </message>
+    <message>
+        <source>Druhý konec y:</source>
+        <translation>Second end y:</translation>
+    </message>
+    <message>
+        <source>vlastní n</source>
+        <translation>custom n</translation>
+    </message>
+    <message>
+        <source>voda</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>diamant</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>Bodový zdroj a kulová čočka</source>
+        <translation>Point source and ball lens</translation>
+    </message>
+    <message>
+        <source>Rovnoběžný svazek a kulová čočka</source>
+        <translation>Parallel beam and ball lens</translation>
+    </message>
+    <message>
+        <source>Dvě čočky</source>
+        <translation>Two lenses</translation>
+    </message>
+    <message>
+        <source>Plankonvexní čočka otočená oběma směry</source>
+        <translation>Plano-convex lens turned both ways</translation>
+    </message>
+    <message>
+        <source>Hranol rozkládá bílé světlo</source>
+        <translation>A prism disperses white light</translation>
+    </message>
+    <message>
+        <source>Totální odraz v desce</source>
+        <translation>Total internal reflection in a plate</translation>
+    </message>
+    <message>
+        <source>x = %1 mm, y = %2 mm</source>
+        <translation>x = %1 mm, y = %2 mm</translation>
+    </message>
+    <message>
+        <source>Měřítko: vzdálenost %1 mm, úhel %2° od osy</source>
+        <translation>Ruler: distance %1 mm, angle %2° from the axis</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nový</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Otevřít pokus…</source>
+        <translation>&amp;Open experiment…</translation>
+    </message>
+    <message>
+        <source>&amp;Příklady</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit pokus…</source>
+        <translation>&amp;Save experiment…</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;obrázek…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Úp&amp;ravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Odstranit prvek</source>
+        <translation>&amp;Delete element</translation>
+    </message>
+    <message>
+        <source>Odstranění prvku</source>
+        <translation>Delete element</translation>
+    </message>
+    <message>
+        <source>Přidat &amp;prvek</source>
+        <translation>&amp;Add element</translation>
+    </message>
+    <message>
+        <source>Přidání prvku %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazit</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Přizpůsobit</source>
+        <translation>&amp;Fit to view</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Měřítko</source>
+        <translation>&amp;Ruler</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Prvky na lavici</source>
+        <translation>Elements on the bench</translation>
+    </message>
+    <message>
+        <source>Prvky zleva doprava; vybraný prvek lze upravit níže.</source>
+        <translation>The elements from left to right; the selected one can be edited below.</translation>
+    </message>
+    <message>
+        <source>Vybraný prvek</source>
+        <translation>Selected element</translation>
+    </message>
+    <message>
+        <source>Zdroj a světlo</source>
+        <translation>Source and light</translation>
+    </message>
+    <message>
+        <source>rovnoběžný svazek</source>
+        <translation>parallel beam</translation>
+    </message>
+    <message>
+        <source>bodový zdroj</source>
+        <translation>point source</translation>
+    </message>
+    <message>
+        <source>Zdroj světla</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>&amp;Zdroj:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>Počet paprsků</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>&amp;Paprsků:</source>
+        <translation>&amp;Rays:</translation>
+    </message>
+    <message>
+        <source>Index lomu okolí n1</source>
+        <translation>Refractive index of the surroundings n1</translation>
+    </message>
+    <message>
+        <source>Okolí n&amp;1:</source>
+        <translation>Surroundings n&amp;1:</translation>
+    </message>
+    <message>
+        <source>Bílé světlo (C, d, F)</source>
+        <translation>White light (C, d, F)</translation>
+    </message>
+    <message>
+        <source>Sledovat totální odraz</source>
+        <translation>Follow total internal reflection</translation>
+    </message>
+    <message>
+        <source>Totálně odražený paprsek pokračuje odražený, nejvýš daný počet odrazů; jinak končí na rozhraní.</source>
+        <translation>A totally reflected ray goes on reflected, up to the given number of reflections; otherwise it ends at the surface.</translation>
+    </message>
+    <message>
+        <source>Nejvýš odrazů</source>
+        <translation>Most reflections</translation>
+    </message>
+    <message>
+        <source>poloha na stínítku [mm]</source>
+        <translation>position on the screen [mm]</translation>
+    </message>
+    <message>
+        <source>paprsků</source>
+        <translation>rays</translation>
+    </message>
+    <message>
+        <source>Ozáření stínítka</source>
+        <translation>Irradiance of the screen</translation>
+    </message>
+    <message>
+        <source>Změna zdroje</source>
+        <translation>Change source</translation>
+    </message>
+    <message>
+        <source>Změna počtu paprsků</source>
+        <translation>Change number of rays</translation>
+    </message>
+    <message>
+        <source>Změna indexu lomu okolí</source>
+        <translation>Change index of the surroundings</translation>
+    </message>
+    <message>
+        <source>Bílé světlo</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>Sledování odrazů</source>
+        <translation>Follow reflections</translation>
+    </message>
+    <message>
+        <source>%1, x = %2 mm</source>
+        <translation>%1, x = %2 mm</translation>
+    </message>
+    <message>
+        <source>Klepněte na prvek v pohledu nebo v seznamu.</source>
+        <translation>Click an element in the view or in the list.</translation>
+    </message>
+    <message>
+        <source>Tuto hodnotu prvek mít nemůže: čočka s těmito poloměry, tloušťkou a průměrem nejde vyrobit.</source>
+        <translation>The element cannot take this value: no lens can be made with these radii, thickness and diameter.</translation>
+    </message>
+    <message>
+        <source>Změna hodnoty prvku</source>
+        <translation>Change element</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Změna materiálu</source>
+        <translation>Change material</translation>
+    </message>
+    <message>
+        <source>Materiál:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Index lomu n</source>
+        <translation>Refractive index n</translation>
+    </message>
+    <message>
+        <source>Změna indexu lomu</source>
+        <translation>Change refractive index</translation>
+    </message>
+    <message>
+        <source>Vlastní n:</source>
+        <translation>Custom n:</translation>
+    </message>
+    <message>
+        <source>Poloviční &amp;výška:</source>
+        <translation>&amp;Half-height:</translation>
+    </message>
+    <message>
+        <source>Poloviční výška svazku</source>
+        <translation>Beam half-height</translation>
+    </message>
+    <message>
+        <source>&amp;Sklon:</source>
+        <translation>&amp;Tilt:</translation>
+    </message>
+    <message>
+        <source>Sklon svazku k ose</source>
+        <translation>Tilt of the beam to the axis</translation>
+    </message>
+    <message>
+        <source>Poloviční úhel &amp;kužele:</source>
+        <translation>Cone &amp;half-angle:</translation>
+    </message>
+    <message>
+        <source>Poloviční úhel kužele paprsků</source>
+        <translation>Half-angle of the cone of rays</translation>
+    </message>
+    <message>
+        <source>&amp;Směr:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>Směr osy kužele od osy lavice</source>
+        <translation>Direction of the cone&apos;s axis from the bench&apos;s axis</translation>
+    </message>
+    <message>
+        <source>Na lavici není stínítko: přidejte je z nabídky „Přidat prvek“.</source>
+        <translation>There is no screen on the bench: add one from “Add element”.</translation>
+    </message>
+    <message>
+        <source>Na stínítko nedopadá žádný paprsek.</source>
+        <translation>No ray reaches the screen.</translation>
+    </message>
+    <message>
+        <source>Stopa na stínítku je široká %1 mm; dopadá %2 z %3 paprsků.</source>
+        <translation>The spot on the screen is %1 mm wide; %2 of %3 rays reach it.</translation>
+    </message>
+    <message>
+        <source>nový pokus</source>
+        <translation>new experiment</translation>
+    </message>
+    <message>
+        <source>Optická lavice – %1[*]</source>
+        <translation>Optical bench – %1[*]</translation>
+    </message>
+    <message>
+        <source>Nový pokus.</source>
+        <translation>New experiment.</translation>
+    </message>
+    <message>
+        <source>Otevřít pokus</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Pokusy Lumery (*.json);;Všechny soubory (*)</source>
+        <translation>Lumera experiments (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Pokus %1 nelze otevřít: %2.</source>
+        <translation>The experiment %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>soubor je větší než 4 MB</source>
+        <translation>the file is larger than 4 MB</translation>
+    </message>
+    <message>
+        <source>Otevřen pokus %1.</source>
+        <translation>Opened the experiment %1.</translation>
+    </message>
+    <message>
+        <source>pokus.json</source>
+        <translation>experiment.json</translation>
+    </message>
+    <message>
+        <source>Uložit pokus</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>Pokusy Lumery (*.json)</source>
+        <translation>Lumera experiments (*.json)</translation>
+    </message>
+    <message>
+        <source>Pokus %1 nelze uložit: %2.</source>
+        <translation>The experiment %1 cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Pokus uložen: %1</source>
+        <translation>Experiment saved: %1</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>opticka-lavice.png</source>
+        <translation>optical-bench.png</translation>
+    </message>
+    <message>
+        <source>Obrázek uložen: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>Optická lavice</source>
+        <translation>Optical bench</translation>
+    </message>
+    <message>
+        <source>Pokus obsahuje neuložené změny. Uložit je?</source>
+        <translation>The experiment has unsaved changes. Save them?</translation>
     </message>
 </context>
 <context>
@@ -92,7 +575,12 @@
     </message>
     <message>
         <source>Obrázek plátna je ve schránce.</source>
-        <translation>The canvas picture is on the clipboard.</translation>
+        <translation>The canvas is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>lumera-graf.png</source>
+        <extracomment>The file name that the save dialog offers, in the user&apos;s language</extracomment>
+        <translation>lumera-plot.png</translation>
     </message>
 </context>
 <context>
@@ -135,7 +623,7 @@
     </message>
     <message>
         <source>Scéna na plátně je prázdná.</source>
-        <translation>The scene on the canvas is empty.</translation>
+        <translation>The canvas is empty.</translation>
     </message>
     <message>
         <source>%1 a %2</source>
@@ -144,7 +632,7 @@
     </message>
     <message>
         <source>Scéna na plátně obsahuje %1.</source>
-        <translation>The scene on the canvas holds %1.</translation>
+        <translation>The canvas shows %1.</translation>
     </message>
 </context>
 <context>
@@ -214,11 +702,11 @@
     </message>
     <message>
         <source>směr:</source>
-        <translation>vector:</translation>
+        <translation>along:</translation>
     </message>
     <message>
         <source>bodem č.:</source>
-        <translation>at point:</translation>
+        <translation>through:</translation>
     </message>
     <message>
         <source>střed:</source>
@@ -302,7 +790,7 @@
     </message>
     <message>
         <source>Mátová</source>
-        <translation>Money green</translation>
+        <translation>Mint green</translation>
     </message>
     <message>
         <source>Nebeská modř</source>
@@ -346,7 +834,7 @@
     </message>
     <message>
         <source>zvolte bod</source>
-        <translation>choose a point</translation>
+        <translation>choose…</translation>
     </message>
     <message>
         <source>zadat kurzorem</source>
@@ -386,7 +874,7 @@
     </message>
     <message>
         <source>Vyberte bod, kterým má přímka procházet.</source>
-        <translation>Choose the point the line is to pass through.</translation>
+        <translation>Choose the point the line passes through.</translation>
     </message>
     <message>
         <source>Přidání přímky</source>
@@ -398,23 +886,23 @@
     </message>
     <message>
         <source>Nejprve vložte alespoň jeden bod</source>
-        <translation>First enter at least one point</translation>
+        <translation>Enter at least one point first</translation>
     </message>
     <message>
         <source>Zadávání bodu kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation>Picking a point with the cursor is on. Choose the point and click on it.</translation>
+        <translation>Picking the point on the canvas is on. Click where the point is to be.</translation>
     </message>
     <message>
         <source>Zadávání středu kružnice kurzorem je aktivní. Zvolte bod a klikněte na něj.</source>
-        <translation>Picking a circle&apos;s centre with the cursor is on. Choose the point and click on it.</translation>
+        <translation>Picking the centre on the canvas is on. Click where the centre is to be.</translation>
     </message>
     <message>
         <source>Zvolte barvu bodu a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
-        <translation>Choose the point&apos;s colour and confirm. To change the point, press &quot;pick on canvas&quot; again.</translation>
+        <translation>Choose the colour of the point and confirm. To pick another place, press &quot;pick on canvas&quot; again.</translation>
     </message>
     <message>
         <source>Zvolte poloměr a potvrďte. Změnu provedete opětovným stiskem tlačítka &quot;zadat kurzorem&quot;.</source>
-        <translation>Choose the radius and confirm. To change the centre, press &quot;pick on canvas&quot; again.</translation>
+        <translation>Choose the radius and confirm. To pick another centre, press &quot;pick on canvas&quot; again.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +917,7 @@
     </message>
     <message>
         <source>Přetečení: číslo je příliš velké pro výpočet nebo kreslení.</source>
-        <translation>Overflow: a number too large to compute or draw.</translation>
+        <translation>Overflow: a number is too large to compute or draw.</translation>
     </message>
     <message>
         <source>%1 není platné reálné číslo.</source>
@@ -440,7 +928,7 @@
     <name>lumera::LiveExperiment</name>
     <message>
         <source>vlastní n</source>
-        <translation>own n</translation>
+        <translation>custom n</translation>
     </message>
     <message>
         <source>voda</source>
@@ -555,6 +1043,11 @@
         <translation>Picture saved: %1</translation>
     </message>
     <message>
+        <source>zivy-pokus.png</source>
+        <extracomment>The file name that the save dialog offers, in the user&apos;s language</extracomment>
+        <translation>live-experiment.png</translation>
+    </message>
+    <message>
         <source>&amp;Výška okrajového paprsku:</source>
         <translation>&amp;Marginal ray height:</translation>
     </message>
@@ -575,7 +1068,7 @@
     <name>lumera::LivePlot</name>
     <message>
         <source>Graf průsečíků pokusu</source>
-        <translation>The experiment&apos;s crossings plot</translation>
+        <translation>Axis crossings in the experiment</translation>
     </message>
     <message>
         <source>výška paprsku [mm]</source>
@@ -839,11 +1332,11 @@
     </message>
     <message>
         <source>Celé</source>
-        <translation>Whole</translation>
+        <translation>Full rays</translation>
     </message>
     <message>
         <source>Polo</source>
-        <translation>Half</translation>
+        <translation>Half rays</translation>
     </message>
     <message>
         <source>Šrafy</source>
@@ -874,32 +1367,36 @@
         <translation>Refractive index n1</translation>
     </message>
     <message>
-        <source>Nástroje</source>
-        <translation>Tools</translation>
+        <source>&amp;Nástroje</source>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
-        <source>Graf průsečíků</source>
-        <translation>Crossings plot</translation>
+        <source>&amp;Graf průsečíků</source>
+        <translation>&amp;Axis crossings</translation>
     </message>
     <message>
-        <source>Uložit obrázek…</source>
-        <translation>Save picture…</translation>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <source>Kopírovat obrázek</source>
-        <translation>Copy picture</translation>
+        <source>&amp;Kopírovat obrázek</source>
+        <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <source>Zadávání objektů</source>
-        <translation>Object entry</translation>
+        <source>Živý &amp;pokus</source>
+        <translation>&amp;Live experiment</translation>
     </message>
     <message>
-        <source>Konec</source>
-        <translation>Quit</translation>
+        <source>&amp;Zadávání objektů</source>
+        <translation>&amp;Enter objects</translation>
     </message>
     <message>
-        <source>Živý pokus</source>
-        <translation>Live experiment</translation>
+        <source>Kon&amp;ec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Optická &amp;lavice</source>
+        <translation>Optical &amp;bench</translation>
     </message>
 </context>
 <context>
@@ -914,7 +1411,7 @@
     </message>
     <message>
         <source>soubor by byl větší, než systém programu dovoluje</source>
-        <translation>the file would be larger than the system allows the program</translation>
+        <translation>the file would exceed the size limit</translation>
     </message>
     <message>
         <source>chybí oprávnění k zápisu</source>
@@ -934,7 +1431,7 @@
     </message>
     <message>
         <source>chyba zařízení při čtení nebo zápisu</source>
-        <translation>a device error while reading or writing</translation>
+        <translation>an input/output error on the device</translation>
     </message>
     <message>
         <source>program má otevřeno příliš mnoho souborů</source>
@@ -978,7 +1475,7 @@
     </message>
     <message>
         <source>pod tímto jménem je složka</source>
-        <translation>a folder has this name</translation>
+        <translation>a folder of that name exists</translation>
     </message>
     <message>
         <source>do složky nelze zapisovat</source>
@@ -986,7 +1483,7 @@
     </message>
     <message>
         <source>jméno souboru má %1 bajtů, smí mít nejvýš %2</source>
-        <translation>the file name has %1 bytes, at most %2 are allowed</translation>
+        <translation>the file name is %1 bytes long, at most %2 are allowed</translation>
     </message>
     <message>
         <source>obrázek nelze převést do PNG</source>
@@ -1010,7 +1507,7 @@
     </message>
     <message>
         <source>Obrázky PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
+        <translation>PNG images (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1563,7 @@
     <name>lumera::Tracing</name>
     <message>
         <source>Totální odraz</source>
-        <translation>Total reflection</translation>
+        <translation>Total internal reflection</translation>
     </message>
     <message>
         <source>alfa: %1° &gt; mezní úhel: %2°</source>
@@ -1080,8 +1577,8 @@
 <context>
     <name>lumera::Translations</name>
     <message>
-        <source>Neznámý jazyk „%1“: Lumera mluví česky (cs) nebo anglicky (en).</source>
-        <translation>Unknown language “%1”: Lumera speaks Czech (cs) or English (en).</translation>
+        <source>Neznámý jazyk „%1“: Lumera mluví jazyky %2.</source>
+        <translation>Unknown language “%1”: Lumera speaks %2.</translation>
     </message>
 </context>
 </TS>

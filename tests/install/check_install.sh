@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of an installed Lumera tree, one step per ctest test:
 #   check_install.sh install PREFIX BUILD_DIR CMAKE   fresh `cmake --install` into PREFIX
-#   check_install.sh layout|desktop_entry|metainfo|icons|runs PREFIX BUILD_DIR
+#   check_install.sh layout|desktop_entry|metainfo|manual|icons|runs PREFIX BUILD_DIR
 #   check_install.sh cleanup PREFIX
 # Exit status: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
 set -u
@@ -84,7 +84,7 @@ layout)
     case "$file" in
     bin/lumera | bin/lumera-tone | share/applications/lumera.desktop) ;;
     share/icons/hicolor/*/apps/lumera.png | share/icons/hicolor/scalable/apps/lumera.svg) ;;
-    share/lumera/* | share/doc/lumera/* | share/metainfo/lumera.* | share/man/man1/lumera.1*) ;;
+    share/lumera/* | share/doc/lumera/* | share/metainfo/lumera.* | share/man/man1/lumera.1.gz | share/man/man1/lumera-tone.1.gz) ;;
     *) fail "unexpected installed file: $file" ;;
     esac
   done < <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
@@ -137,13 +137,47 @@ metainfo)
     ((failures)) && finish
     exit 77
   fi
-  # Warnings fail as errors do. The id is that of the desktop entry, lumera.desktop, which is
-  # not in reverse-domain form: that hint alone is taken as information.
-  report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" 2>&1)
+  # It describes the live experiment, in both languages, and has a release.
+  grep -q 'Živý pokus' "$metainfo" || fail "the Czech description does not name Živý pokus"
+  grep -q 'live experiment' "$metainfo" || fail "the English description does not name the live experiment"
+  grep -qE '<release version="[0-9.]+" date="[0-9-]+"' "$metainfo" || fail "there is no release"
+  # Warnings fail as errors do, pedantic ones too. The id is that of the desktop entry,
+  # lumera.desktop, which is not in reverse-domain form: that hint alone is taken as information.
+  report=$(appstreamcli validate --pedantic --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$metainfo" 2>&1)
   status=$?
   echo "$report"
   ((status == 0)) || fail "appstreamcli validate rejects the metainfo"
   grep -qE '^[EW]: ' <<<"$report" && fail "appstreamcli validate reports errors or warnings"
+  finish
+  ;;
+
+manual)
+  # The manual page and the changelog, compressed as Debian keeps them.
+  page="$prefix/share/man/man1/lumera.1.gz"
+  changelog="$prefix/share/doc/lumera/changelog.gz"
+  [[ -f $changelog ]] && gzip -t "$changelog" || fail "share/doc/lumera/changelog.gz is missing or broken"
+  [[ -f "$prefix/share/doc/lumera/copyright" ]] || fail "share/doc/lumera/copyright is missing"
+  [[ $(gzip -dc "$prefix/share/man/man1/lumera-tone.1.gz" 2>/dev/null | grep '^\.so') == '.so man1/lumera.1' ]] ||
+    fail "share/man/man1/lumera-tone.1.gz does not lead to lumera's page"
+  if [[ ! -f $page ]] || ! gzip -t "$page"; then fail "share/man/man1/lumera.1.gz is missing or broken"; finish; fi
+  source_text=$(gzip -dc "$page")
+  grep -q '^\.TH LUMERA 1 ' <<<"$source_text" || fail "the page's title is not LUMERA 1"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES; do
+    grep -q "^\.SH $section\$" <<<"$source_text" || fail "the page has no $section section"
+  done
+  if ! command -v man >/dev/null; then
+    echo "SKIP: man is not installed (Debian package man-db); the page's source was checked."
+    ((failures)) && finish
+    exit 77
+  fi
+  # As a reader sees it: formatted without a warning, naming the option, the variable and the
+  # tone's helper.
+  shown=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$prefix/../man.warnings")
+  [[ -s "$prefix/../man.warnings" ]] && fail "man warns about the page: $(cat "$prefix/../man.warnings")"
+  for text in 'lumera \[--lang language\]' '--lang=language' 'LUMERA_LANG' 'lumera-tone' 'FILES'; do
+    grep -q -- "$text" <<<"$shown" || fail "the page shown does not say '$text'"
+  done
   finish
   ;;
 

@@ -177,7 +177,7 @@ class LiveTruth : public LiveWindow, public ::testing::WithParamInterface<Case> 
 TEST_P(LiveTruth, SaysWhatTheNumberIs) {
     const Row& row = *GetParam().row;
     const bool english = GetParam().lang == Lang::English;
-    if (english) translators_ = installLanguage(*qApp, Language::English);
+    if (english) translators_ = installLanguage(*qApp, QLocale(QLocale::English));
     row.setup(*model);
     // A last change redraws the figures in the language installed.
     model->setRays(model->setup().rays + 1);

@@ -199,13 +199,15 @@ TEST(WindowMenu, TreeHasItsItemsInOrder) {
         {3, u"Žádné"_s, 'o', f.dn1},
         {2, u"Index lomu n2"_s, '-', f.Indexlomun21},
         {2, u"Index lomu n1"_s, '-', f.Indexlomun11},
-        {1, u"Nástroje"_s, '-', f.toolsMenu->menuAction()},
-        {2, u"Graf průsečíků"_s, '-', f.aberrationPlotAction},
-        {2, u"Uložit obrázek…"_s, '-', f.saveImageAction, u"Ctrl+S"_s},
-        {2, u"Kopírovat obrázek"_s, '-', f.copyImageAction, u"Ctrl+Shift+C"_s},
-        {2, u"Živý pokus"_s, '-', f.findChild<QAction*>(u"liveExperimentAction"_s)},
-        {2, u"Zadávání objektů"_s, 'o', f.entryPanelAction},
-        {2, u"Konec"_s, '-', f.quitAction, u"Ctrl+Q"_s},
+        // The program's own tools: mnemonics, and shortcuts for the windows they open.
+        {1, u"&Nástroje"_s, '-', f.toolsMenu->menuAction()},
+        {2, u"&Graf průsečíků"_s, '-', f.aberrationPlotAction, u"Ctrl+G"_s},
+        {2, u"&Uložit obrázek…"_s, '-', f.saveImageAction, u"Ctrl+S"_s},
+        {2, u"&Kopírovat obrázek"_s, '-', f.copyImageAction, u"Ctrl+Shift+C"_s},
+        {2, u"Živý &pokus"_s, '-', f.findChild<QAction*>(u"liveExperimentAction"_s), u"Ctrl+L"_s},
+        {2, u"Optická &lavice"_s, '-', f.findChild<QAction*>(u"benchAction"_s), u"Ctrl+Shift+L"_s},
+        {2, u"&Zadávání objektů"_s, 'o', f.entryPanelAction, u"F9"_s},
+        {2, u"Kon&ec"_s, '-', f.quitAction, u"Ctrl+Q"_s},
     };
     std::vector<MenuRow> actual;
     walk(w->menuBar()->actions(), 1, actual);

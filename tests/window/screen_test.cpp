@@ -30,6 +30,7 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
+    {"640x480", {640, 480}, true, true},
     {"800x600", {800, 600}, true, true},
     // Too low by the menu bar and the frame, wide enough for the vertical bar beside the client.
     {"1366x728", {1366, 728}, false, true},
@@ -217,8 +218,8 @@ TEST_F(WindowOnScreen, TabScrollsTheFocusedControlIntoView) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
     scroll()->horizontalScrollBar()->setValue(0);
     scroll()->verticalScrollBar()->setValue(0);
-    w->Button3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->Button3, Qt::Key_Tab);
+    w->Button5->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button5, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->Button4);
     const QRect shown(w->Button4->mapTo(viewport(), QPoint(0, 0)), w->Button4->size());
     EXPECT_TRUE(viewport()->rect().contains(shown));
@@ -246,6 +247,44 @@ TEST_F(WindowOnScreen, LiveExperimentLiesInTheAvailableAreaAndScrolls) {
     const QRect shown(save->mapTo(area->viewport(), QPoint(0, 0)), save->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
 }
+// "Graf průsečíků" too: inside the available area, the status line in view.
+TEST_F(WindowOnScreen, PlotWindowLiesInTheAvailableAreaAndLeavesTheStatusLineInView) {
+    choose(w->aberrationPlotAction);
+    auto* plot = w->findChild<QWidget*>(u"aberrationPlot"_s);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+    QCoreApplication::processEvents();
+    const QRect frame = plot->frameGeometry();
+    const QRect line(w->StatusBar1->mapToGlobal(QPoint(0, 0)), w->StatusBar1->size());
+    EXPECT_TRUE(available().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_FALSE(frame.intersects(line))
+        << "plot " << frame.y() << ".." << frame.bottom() << ", status line " << line.y();
+}
+
+// The main window's status line stays in view beside "Živý pokus": where the screen has room
+// for both the live window keeps clear of it, where it has not the live window takes the room
+// above it. Ctrl+Q in the live window quits.
+TEST_F(WindowOnScreen, LiveExperimentLeavesTheStatusLineInViewAndCtrlQQuits) {
+    choose(w->findChild<QAction*>(u"liveExperimentAction"_s));
+    auto* live = w->findChild<QWidget*>(u"liveExperiment"_s);
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    QCoreApplication::processEvents();
+    const QRect frame = live->frameGeometry();
+    const QRect line(w->StatusBar1->mapToGlobal(QPoint(0, 0)), w->StatusBar1->size());
+    EXPECT_TRUE(available().contains(frame));
+    EXPECT_FALSE(frame.intersects(line))
+        << "live " << frame.y() << ".." << frame.bottom() << ", status line " << line.y();
+    EXPECT_GE(live->height(), 200) << "still a window to work in";
+
+    QApplication::setActiveWindow(live);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(live));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : live, Qt::Key_Q,
+                    Qt::ControlModifier);
+    EXPECT_FALSE(w->isVisible());
+}
+
 
 }  // namespace
 }  // namespace lumera::test

@@ -130,16 +130,17 @@ TEST_F(WindowStart, LineAndHatchMarksMatchTheDefaults) {
     EXPECT_FALSE(w->dn1->isChecked());
 }
 
-// Tab moves through the window's own controls in their keyboard order (the hidden panel,
-// first in it, is passed over).
+// Tab moves through the window's own controls in the order they are seen: the readout at the
+// left, the buttons at the right row by row, the slider under them (the hidden panel, after
+// them, is passed over).
 TEST_F(WindowStart, TabKeyVisitsTheControlsInOrder) {
     QApplication::setActiveWindow(w.form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
-    w->Button5->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), w->Button5);
+    w->Memo1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), w->Memo1);
     const std::pair<const char*, QWidget*> order[] = {
-        {"Button7", w->Button7}, {"Memo1", w->Memo1},         {"Button3", w->Button3},
-        {"Button4", w->Button4}, {"TrackBar1", w->TrackBar1}, {"Button5", w->Button5},
+        {"Button7", w->Button7}, {"Button3", w->Button3},     {"Button5", w->Button5},
+        {"Button4", w->Button4}, {"TrackBar1", w->TrackBar1}, {"Memo1", w->Memo1},
     };
     const auto nameOf = [&](const QWidget* widget) -> std::string {
         for (const auto& [name, candidate] : order)

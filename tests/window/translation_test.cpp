@@ -20,8 +20,6 @@
 namespace lumera::test {
 namespace {
 
-using lumera::Language;
-
 // What the standard buttons say, on a button box and on the input dialog the window asks with.
 struct ButtonTexts {
     QString ok, cancel;
@@ -103,24 +101,25 @@ struct RequestCase {
     const char* name;
     QStringList arguments;  // after the program's name
     const char16_t* environment;
-    std::optional<Language> language;  // asked for
-    bool refused = false;              // a value that names no language
+    std::optional<QLocale::Language> language;  // asked for
+    bool refused = false;                       // a value that names no language
 };
 
 void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 const RequestCase kRequests[] = {
     {"Nothing", {}, u"", std::nullopt},
-    {"OptionCzech", {u"--lang"_s, u"cs"_s}, u"", Language::Czech},
-    {"OptionEnglish", {u"--lang"_s, u"en"_s}, u"", Language::English},
-    {"OptionWithEquals", {u"--lang=en"_s}, u"", Language::English},
-    {"EnvironmentAlone", {}, u"en", Language::English},
-    {"OptionBeforeEnvironment", {u"--lang"_s, u"cs"_s}, u"en", Language::Czech},
-    {"LastOptionCounts", {u"--lang=en"_s, u"--lang"_s, u"cs"_s}, u"", Language::Czech},
+    {"OptionCzech", {u"--lang"_s, u"cs"_s}, u"", QLocale::Czech},
+    {"OptionEnglish", {u"--lang"_s, u"en"_s}, u"", QLocale::English},
+    {"OptionWithEquals", {u"--lang=en"_s}, u"", QLocale::English},
+    {"EnvironmentAlone", {}, u"en", QLocale::English},
+    {"OptionBeforeEnvironment", {u"--lang"_s, u"cs"_s}, u"en", QLocale::Czech},
+    {"LastOptionCounts", {u"--lang=en"_s, u"--lang"_s, u"cs"_s}, u"", QLocale::Czech},
     {"OptionWithoutValue", {u"--lang"_s}, u"", std::nullopt},
     {"OtherArgumentsIgnored", {u"-platform"_s, u"offscreen"_s}, u"", std::nullopt},
     {"UnknownOption", {u"--lang"_s, u"de"_s}, u"", std::nullopt, true},
     {"UnknownEnvironment", {}, u"EN", std::nullopt, true},
+    {"NoFileName", {u"--lang"_s, u"../lumera_en"_s}, u"", std::nullopt, true},
 };
 
 class RequestedLanguage : public ::testing::TestWithParam<RequestCase> {};
@@ -131,48 +130,28 @@ TEST_P(RequestedLanguage, ComesFromTheCommandLineThenTheEnvironment) {
         requestedLanguage(QStringList{u"lumera"_s} + c.arguments, QString::fromUtf16(c.environment));
     if (c.refused) {
         ASSERT_FALSE(requested);
-        EXPECT_TRUE(requested.reason().contains(u"(cs)"_s)) << requested.reason().toStdString();
+        EXPECT_TRUE(requested.reason().endsWith(u"Lumera mluví jazyky cs, en."_s))
+            << requested.reason().toStdString();
         return;
     }
     ASSERT_TRUE(requested);
-    EXPECT_EQ(requested.value(), c.language);
+    ASSERT_EQ(requested.value().has_value(), c.language.has_value());
+    if (c.language) {
+        EXPECT_EQ(requested.value()->language(), *c.language);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, RequestedLanguage, ::testing::ValuesIn(kRequests),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct SystemCase {
-    const char* name;
-    QStringList uiLanguages;
-    Language language;
-};
-
-void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
-
-const SystemCase kSystems[] = {
-    {"CLocale", {u"C"_s}, Language::Czech},
-    {"AmericanEnglish", {u"en-US"_s, u"en-Latn-US"_s, u"en"_s}, Language::English},
-    {"BritishEnglish", {u"en-GB"_s}, Language::English},
-    {"Czech", {u"cs-CZ"_s, u"cs"_s}, Language::Czech},
-    {"German", {u"de-DE"_s, u"de"_s}, Language::Czech},
-    {"EnglishAfterGerman", {u"de-DE"_s, u"en"_s}, Language::Czech},
-    {"EnglishBeforeCzech", {u"en"_s, u"cs-CZ"_s}, Language::English},
-    {"None", {}, Language::Czech},
-};
-
-class SystemLanguage : public ::testing::TestWithParam<SystemCase> {};
-
-TEST_P(SystemLanguage, IsEnglishOnlyWhereTheFirstInterfaceLanguageIs) {
-    EXPECT_EQ(systemLanguage(GetParam().uiLanguages), GetParam().language);
+TEST(ProgramLanguages, AreItsTranslationFiles) {
+    EXPECT_EQ(programLanguages(), (QStringList{u"cs"_s, u"en"_s}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Systems, SystemLanguage, ::testing::ValuesIn(kSystems),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The translators a test installed, removed and deleted again at its end.
 struct InstalledLanguage {
     std::vector<QTranslator*> translators;
-    explicit InstalledLanguage(Language language) : translators(installLanguage(*qApp, language)) {}
+    explicit InstalledLanguage(const QLocale& locale) : translators(installLanguage(*qApp, locale)) {}
     ~InstalledLanguage() {
         for (QTranslator* t : translators) {
             QCoreApplication::removeTranslator(t);
@@ -182,6 +161,59 @@ struct InstalledLanguage {
     InstalledLanguage(const InstalledLanguage&) = delete;
     InstalledLanguage& operator=(const InstalledLanguage&) = delete;
 };
+
+// The locale's language where the program has a file for it, Czech otherwise, and Qt's own
+// texts in the same language.
+struct SystemCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* firstMenu;
+    const char16_t* qtFile;  // Qt's translation installed; none for English, Qt's own language
+};
+
+void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
+
+const SystemCase kSystems[] = {
+    {"CLocale", QLocale::c(), u"Vykreslit", u"qtbase_cs.qm"},
+    {"AmericanEnglish", QLocale(QLocale::English, QLocale::UnitedStates), u"Draw", nullptr},
+    {"BritishEnglish", QLocale(QLocale::English, QLocale::UnitedKingdom), u"Draw", nullptr},
+    {"Czech", QLocale(QLocale::Czech, QLocale::CzechRepublic), u"Vykreslit", u"qtbase_cs.qm"},
+    {"German", QLocale(QLocale::German, QLocale::Germany), u"Vykreslit", u"qtbase_cs.qm"},
+};
+
+class SystemLanguage : public ::testing::TestWithParam<SystemCase> {};
+
+TEST_P(SystemLanguage, IsTheLocalesWhereTheProgramHasAFileOtherwiseCzech) {
+    const SystemCase& c = GetParam();
+    const QString qtFile = c.qtFile ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' +
+                                          QString::fromUtf16(c.qtFile)
+                                    : QString();
+    if (c.qtFile && !QFileInfo::exists(qtFile))
+        GTEST_SKIP() << qtFile.toStdString() << " is not installed";
+    const InstalledLanguage installed(c.locale);
+    EXPECT_EQ(QCoreApplication::translate("lumera::MainWindow", "Vykreslit"),
+              QString::fromUtf16(c.firstMenu));
+    ASSERT_FALSE(installed.translators.empty());
+    if (c.qtFile) {
+        EXPECT_EQ(QFileInfo(installed.translators.back()->filePath()), QFileInfo(qtFile));
+    } else {
+        ASSERT_EQ(installed.translators.size(), 1u);
+        EXPECT_TRUE(installed.translators[0]->filePath().endsWith(u"lumera_en.qm"_s));
+    }
+}
+
+// Czech is a file of its own, found by the same lookup as the others, before any later
+// language of the user's list.
+TEST(CzechFile, IsFoundForTheCzechLocaleAndTranslatesNothing) {
+    QTranslator czech;
+    ASSERT_TRUE(czech.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), u"lumera"_s, u"_"_s,
+                           kProgramTranslations));
+    EXPECT_TRUE(czech.language().startsWith(u"cs"_s)) << czech.language().toStdString();
+    EXPECT_TRUE(czech.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemLanguage, ::testing::ValuesIn(kSystems),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Czech, the program's language: Qt's buttons read Czech whatever the locale, and the number
 // formats still follow the locale.
@@ -193,8 +225,8 @@ TEST_P(CzechUnderLocale, QtButtonsReadCzech) {
         GTEST_SKIP() << "Qt's Czech translation is not installed in " << dir.toStdString();
     const LocaleScope locale(GetParam() == QLocale::C ? QLocale::c()
                                                       : QLocale(QLocale::English, QLocale::UnitedStates));
-    const InstalledLanguage czech(Language::Czech);
-    ASSERT_EQ(czech.translators.size(), 1u);
+    const InstalledLanguage czech(kCzech);
+    ASSERT_EQ(czech.translators.size(), 1u) << "Qt's alone: the program's Czech file is empty";
     EXPECT_EQ(buttonBoxTexts(), (ButtonTexts{u"OK"_s, u"Zrušit"_s}));
     EXPECT_EQ(inputDialogTexts(), (ButtonTexts{u"OK"_s, u"Zrušit"_s}));
 
@@ -214,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, CzechUnderLocale,
 // English: the program's translation, and Qt's own texts in their own English.
 class EnglishWindow : public ::testing::Test {
 protected:
-    InstalledLanguage english{Language::English};
+    InstalledLanguage english{QLocale(QLocale::English, QLocale::UnitedStates)};
     Window w;
 };
 
@@ -224,10 +256,10 @@ TEST_F(EnglishWindow, SpeaksEnglishThroughTheMenusTheDemonstrationsAndTheSweep) 
     EXPECT_EQ(w->windowTitle(), u"Lumera - Imaging by refraction"_s);
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{u"Draw"_s, u"Settings"_s, u"Tools"_s}));
+    EXPECT_EQ(menus, (QStringList{u"Draw"_s, u"Settings"_s, u"&Tools"_s}));
     EXPECT_EQ(w->Ve1->text(), u"All"_s);
     EXPECT_EQ(w->Indexlomun21->text(), u"Refractive index n2"_s);
-    EXPECT_EQ(w->quitAction->text(), u"Quit"_s);
+    EXPECT_EQ(w->quitAction->text(), u"&Quit"_s);
     EXPECT_EQ(w->Button3->text(), u"Point source"_s);
     EXPECT_EQ(w->Button7->text(), u"Sweep"_s);
     EXPECT_EQ(w->StatusBar1->panelText(0), u"Ready"_s);  // as in Czech
@@ -266,7 +298,7 @@ TEST_F(EnglishWindow, EntryPanelTextsFitTheirBoxes) {
         ++checked;
     }
     EXPECT_EQ(checked, 11 + 6);
-    EXPECT_EQ(w->TabSheet2->findChild<QLabel*>(u"Label6"_s)->text(), u"at point:"_s);
+    EXPECT_EQ(w->TabSheet2->findChild<QLabel*>(u"Label6"_s)->text(), u"through:"_s);
 }
 
 }  // namespace
