@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -32,6 +33,8 @@
 #include "app/bench/benchview.h"
 #include "app/crossingchart.h"
 #include "app/pngfile.h"
+#include "app/screenplacement.h"
+#include "app/subwindow.h"
 #include "experiment/benchmodel.h"
 #include "experiment/document.h"
 #include "optics/units.h"
@@ -251,11 +254,28 @@ BenchWindow::BenchWindow(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window), services_(services), model_(new BenchModel(this)) {
     setObjectName(QStringLiteral("benchWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    makeSubWindow(*this);
+    fitWhenShownAndFramed(*this, [this] {
+        const QSize room = roomOnScreen(*this);
+        if (!room.isValid()) return;
+        resize(QSize(1180, 720).boundedTo(room));
+        centreOnScreen(*this);
+        if (parentWidget())
+            keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));
+    });
 
     view_ = new BenchView(*model_, this);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(view_);
-    splitter->addWidget(buildPanel());
+    // The panel scrolls where the screen is too low for it (800 x 600).
+    auto* panelScroll = new QScrollArea(splitter);
+    panelScroll->setObjectName(QStringLiteral("benchPanelScroll"));
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->setWidget(buildPanel());
+    panelScroll->setMinimumWidth(panelScroll->widget()->minimumSizeHint().width() + 20);
+    splitter->addWidget(panelScroll);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
@@ -278,7 +298,6 @@ BenchWindow::BenchWindow(const Services& services, QWidget* parent)
         say(tr("Měřítko: vzdálenost %1 mm, úhel %2° od osy")
                 .arg(locale.toString(length, 'f', 2), locale.toString(degrees, 'f', 1)));
     });
-    resize(1180, 720);
     showBench();
     updateTitle();
 }
@@ -316,7 +335,8 @@ void BenchWindow::buildMenus() {
     add(file, "benchSavePictureAction", tr("Uložit &obrázek…"), QKeySequence(tr("Ctrl+Shift+S")),
         [this] { savePicture(); });
     file->addSeparator();
-    add(file, "benchCloseAction", tr("&Zavřít"), QKeySequence::Close, [this] { close(); });
+    // Ctrl+W and Escape close it as every window beside the main one (app/subwindow).
+    add(file, "benchCloseAction", tr("&Zavřít"), QKeySequence(), [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
     edit->setObjectName(QStringLiteral("benchEditMenu"));
