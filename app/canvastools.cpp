@@ -37,7 +37,7 @@ CanvasTools::CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& repo
     });
 }
 
-bool CanvasTools::attach(QAction* action) {
+void CanvasTools::attach(QAction* action) {
     const std::map<QString, std::function<void()>> commands = {
         {QStringLiteral("aberrationPlotAction"), [this] { showPlot(); }},
         {QStringLiteral("saveImageAction"), [this] { saveCanvas(); }},
@@ -45,9 +45,8 @@ bool CanvasTools::attach(QAction* action) {
         {QStringLiteral("liveExperimentAction"), [this] { showLiveExperiment(); }},
     };
     const auto found = commands.find(action->objectName());
-    if (found == commands.end()) return false;
+    if (found == commands.end()) throw UnknownCommand(objectName(), action->objectName());
     connect(action, &QAction::triggered, this, guarded(services_.errorBox, found->second));
-    return true;
 }
 
 void CanvasTools::closePlot() {

@@ -31,8 +31,9 @@ public:
     CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& reporter,
                 const Services& services, QWidget* window);
 
-    // Connects a menu item to the command of its objectName; false if it names none of these.
-    bool attach(QAction* action);
+    // Connects a menu item to the command of its objectName; UnknownCommand if it names none of
+    // these.
+    void attach(QAction* action);
 
     // Closes the plot window, if it is open.
     void closePlot();

@@ -25,7 +25,7 @@ SceneCommands::SceneCommands(SceneModel& model, Canvas& canvas, Reporter& report
     setObjectName(QStringLiteral("sceneCommands"));
 }
 
-bool SceneCommands::attach(QAction* action) {
+void SceneCommands::attach(QAction* action) {
     const Scene& scene = model_.scene();
     const std::map<QString, std::function<void()>> commands = {
         {QStringLiteral("Souadnicovosy1"), [this] { drawAxes(canvas_); }},
@@ -52,9 +52,8 @@ bool SceneCommands::attach(QAction* action) {
          }},
     };
     const auto found = commands.find(action->objectName());
-    if (found == commands.end()) return false;
+    if (found == commands.end()) throw UnknownCommand(objectName(), action->objectName());
     connect(action, &QAction::triggered, this, guarded(services_.errorBox, found->second));
-    return true;
 }
 
 void SceneCommands::drawPoints() {

@@ -25,8 +25,9 @@ public:
     SceneCommands(SceneModel& model, Canvas& canvas, Reporter& reporter, const Services& services,
                   QObject* parent);
 
-    // Connects a menu item to the command of its objectName; false if it names none of these.
-    bool attach(QAction* action);
+    // Connects a menu item to the command of its objectName; UnknownCommand if it names none of
+    // these.
+    void attach(QAction* action);
 
 private:
     void drawPoints();
