@@ -86,7 +86,7 @@ std::size_t SceneModel::addLineAndRefract(std::size_t pointIndex, double dx, dou
         const Line& line = appendLine(pointIndex, dx, dy);
         const std::size_t index = scene_.lines.size() - 1;
         if (!scene_.circles.empty())
-            traceThroughCircle(stage_, line, scene_.circles.front().get());
+            refractThroughCircle(stage_, line, scene_.circles.front().get());
         return index;
     });
 }

@@ -229,7 +229,7 @@ void BM_TraceThroughCircle(benchmark::State& state) {
     for (auto _ : state) {
         Point& p = *scene.points[k++ % scene.points.size()];
         scene.lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(100, 0)));
-        traceThroughCircle(s.stage, *scene.lines.back(), scene.circles.front().get());
+        refractThroughCircle(s.stage, *scene.lines.back(), scene.circles.front().get());
         scene.lines.clear();
     }
     state.SetItemsProcessed(state.iterations());

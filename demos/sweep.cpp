@@ -1,8 +1,9 @@
 #include "demos/sweep.h"
 
 #include "demos/demos.h"
+#include "demos/faults.h"
 #include "scene/drawing.h"
-#include "platform/fpcheck.h"
+#include "optics/arithmetic.h"
 #include "platform/numtext.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,8 @@ std::optional<double> crossing(const Scene& scene, bool& behind) {
     const double x0 = leaving.point->x, y0 = leaving.point->y;
     const double along = -y0 / dy;
     behind = along < 0;
-    return fp::finite(dx * along + x0 - scene.circles.back()->m);
+    return computed(
+        [&] { return optics::checked::finite(dx * along + x0 - scene.circles.back()->m); });
 }
 
 }  // namespace
