@@ -1,5 +1,6 @@
 #include "app/aberrationplot.h"
 
+#include "app/scenemodel.h"
 #include "platform/numtext.h"
 
 #include <QChart>
@@ -96,8 +97,9 @@ void appendFrom(Series* series, const std::vector<QPointF>& points) {
 
 }  // namespace
 
-AberrationPlot::AberrationPlot(QWidget* parent)
+AberrationPlot::AberrationPlot(const SceneModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      model_(model),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       heightAxis_(new QValueAxis(chart_)),
@@ -142,7 +144,15 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     layout->addWidget(view_, 1);
     layout->addLayout(bottom);
 
-    present(AberrationCurves());
+    present(model_.curves());
+    connect(&model_, &SceneModel::curvesChanged, this, [this] {
+        if (isVisible()) present(model_.curves());
+    });
+}
+
+void AberrationPlot::showEvent(QShowEvent* event) {
+    present(model_.curves());
+    QWidget::showEvent(event);
 }
 
 std::array<QAbstractSeries*, 4> AberrationPlot::Shown::all() const {

@@ -1,7 +1,6 @@
 #pragma once
 // Menu "Nástroje", the tools for the picture: "Graf průsečíků", the sweep's aberration in a
-// window of its own that follows the scene model's readings, the curves of the last sweeps
-// side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
+// window of its own that shows the scene model's curves, those of the last sweeps side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
 // the plot's own "Uložit PNG…". The plot window grows to twice the screen's available size at
 // most, its saved picture to 8192 pixels a side (scaled down, keeping its aspect, beyond).
 // "Živý pokus" opens the live experiment, a window with a scene of its own.
@@ -9,7 +8,6 @@
 #include "app/command.h"
 #include "app/services.h"
 #include "scene/report.h"
-#include "demos/aberration.h"
 
 #include <QObject>
 
@@ -41,8 +39,6 @@ public:
 private:
     void showPlot();
     void showLiveExperiment();
-    // Shows the curves, if the plot window is open.
-    void refreshPlot();
     void saveCanvas();
     void savePlot();
     void copyCanvas();
@@ -55,7 +51,6 @@ private:
     Reporter& reporter_;
     const Services& services_;
     QWidget* window_;
-    AberrationCurves curves_;         // the last sweeps' readings, kept until "Vymazat"
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
     LiveExperiment* live_ = nullptr;  // "Živý pokus": likewise
 };

@@ -56,6 +56,8 @@ void SceneModel::stepSweep() {
     const auto progressed = qScopeGuard([this] { Q_EMIT sweepChanged(sweep_); });
     const SweepReading reading = appending([&] { return sweepTick(stage_, sweep_); });
     Q_EMIT readingAdded(reading);
+    curves_.add(reading);
+    Q_EMIT curvesChanged();
 }
 
 void SceneModel::addPoint(double x, double y, TColor color) {
@@ -116,6 +118,11 @@ void SceneModel::clear() {
     Q_EMIT sweepChanged(sweep_);
     scene_.clear();
     announced_ = scene_.counts();
+}
+
+void SceneModel::clearCurves() {
+    curves_.clear();
+    Q_EMIT curvesChanged();
 }
 
 void SceneModel::beginRedraw() { ++redraws_; }
