@@ -125,10 +125,12 @@ void SceneModel::clearCurves() {
     Q_EMIT curvesChanged();
 }
 
-void SceneModel::beginRedraw() { ++redraws_; }
+void SceneModel::beginRedraw() { redrawing_ = true; }
 
 void SceneModel::endRedraw() {
-    if (redraws_ > 0 && --redraws_ == 0) Q_EMIT redrawFinished();
+    if (!redrawing_) return;
+    redrawing_ = false;
+    Q_EMIT redrawFinished();
 }
 
 }  // namespace lumera

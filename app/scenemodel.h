@@ -59,13 +59,13 @@ public:
     void clear();
     void clearCurves();
 
-    // "Vše" draws a large scene in slices, with the events handled between them. Between
-    // beginRedraw and the matching endRedraw the sweep's ticks wait (its timer keeps one), so
-    // that a tick draws after the command, as it did when the redraw held the whole program.
-    // Pairs may nest; redrawFinished follows the outermost end.
+    // "Vše" draws a large scene in slices, with the events handled between them. From
+    // beginRedraw to endRedraw the sweep's ticks wait (its timer keeps one), so that a tick draws
+    // after the drawing, as it did when the redraw held the whole program; redrawFinished follows
+    // the end. There is one such drawing at a time.
     void beginRedraw();
     void endRedraw();
-    bool redrawing() const { return redraws_ > 0; }
+    bool redrawing() const { return redrawing_; }
 
 Q_SIGNALS:
     // After a command that appended objects (also one that an error ended part way).
@@ -101,7 +101,7 @@ private:
     SweepProgress sweep_;
     AberrationCurves curves_;
     SceneCounts announced_;  // the counts last signalled
-    int redraws_ = 0;        // redraws begun and not yet ended
+    bool redrawing_ = false;
 };
 
 }  // namespace lumera

@@ -153,7 +153,10 @@ void BM_VseAcrossN(benchmark::State& state) {
             QAction* all = action(w, "Ve1");
             const int passes = 1000 / ns[i];
             const auto start = Clock::now();
-            for (int pass = 0; pass < passes; ++pass) all->trigger();
+            for (int pass = 0; pass < passes; ++pass) {
+                all->trigger();
+                finishDrawing();
+            }
             t[i] = since(start) / passes / objects(w);
             settle();
         }
