@@ -3,6 +3,7 @@
 #include "app/crossingchart.h"
 #include "app/screenplacement.h"
 #include "app/subwindow.h"
+#include "app/scenemodel.h"
 #include "platform/numtext.h"
 
 #include <QChart>
@@ -81,8 +82,9 @@ void appendFrom(Series* series, const std::vector<QPointF>& points) {
 
 }  // namespace
 
-AberrationPlot::AberrationPlot(QWidget* parent)
+AberrationPlot::AberrationPlot(const SceneModel& model, QWidget* parent)
     : QWidget(parent),
+      model_(model),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       heightAxis_(new QValueAxis(chart_)),
@@ -131,7 +133,15 @@ AberrationPlot::AberrationPlot(QWidget* parent)
     layout->addWidget(view_, 1);
     layout->addLayout(bottom);
 
-    present(AberrationCurves());
+    present(model_.curves());
+    connect(&model_, &SceneModel::curvesChanged, this, [this] {
+        if (isVisible()) present(model_.curves());
+    });
+}
+
+void AberrationPlot::showEvent(QShowEvent* event) {
+    present(model_.curves());
+    QWidget::showEvent(event);
 }
 
 // Where it is opened (beside the main window) if it fits the screen's available area there,

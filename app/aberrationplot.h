@@ -5,8 +5,8 @@
 // colour of its own, with its paraxial focus as a horizontal line (dashed where the focus is
 // real, dotted where it is virtual); crossings behind the ray's exit point are hollow. The title
 // names the circle's radius and each curve's indices, so a saved picture tells what it shows.
-// The window shows what the main window gives it and asks the main window to save its picture
-// and to clear its curves.
+// The window shows the scene model's curves, following them while it is shown, and asks the
+// main window to save its picture and to clear its curves.
 
 #include "app/crossingchart.h"
 #include "demos/aberration.h"
@@ -29,12 +29,14 @@ class QValueAxis;
 
 namespace lumera {
 
+class SceneModel;
+
 class AberrationPlot : public QWidget {
     Q_OBJECT
 public:
     // A window of its own over `parent`, which owns it, kept above it (app/subwindow.h); it
-    // keeps no application running.
-    explicit AberrationPlot(QWidget* parent);
+    // keeps no application running. It shows the curves of `model`, which outlives it.
+    AberrationPlot(const SceneModel& model, QWidget* parent);
 
     // Shows the curves, their foci and the title, and under the plot the counts of readings
     // left out and of virtual crossings and the reason for a missing focus (or, with no curve,
@@ -53,6 +55,10 @@ Q_SIGNALS:
     // "Vymazat" was pressed.
     void clearRequested();
 
+protected:
+    // Shown, it shows the model's curves as they are now.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The series of one curve.
     struct Shown {
@@ -64,6 +70,7 @@ private:
 
     void rebuild(const AberrationCurves& curves);
 
+    const SceneModel& model_;
     QChart* chart_;
     QChartView* view_;
     QValueAxis* heightAxis_;

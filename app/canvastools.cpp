@@ -31,14 +31,9 @@ CanvasTools::CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& repo
       services_(services),
       window_(window) {
     setObjectName(QStringLiteral("canvasTools"));
-    // The curves outlive the readout: clearing it leaves them, and only "Vymazat" clears them.
-    connect(&model_, &SceneModel::readingAdded, this, [this](const SweepReading& reading) {
-        curves_.add(reading);
-        refreshPlot();
-    });
 }
 
-bool CanvasTools::attach(QAction* action) {
+void CanvasTools::attach(QAction* action) {
     const std::map<QString, std::function<void()>> commands = {
         {QStringLiteral("aberrationPlotAction"), [this] { showPlot(); }},
         {QStringLiteral("saveImageAction"), [this] { saveCanvas(); }},
@@ -47,9 +42,8 @@ bool CanvasTools::attach(QAction* action) {
         {QStringLiteral("benchAction"), [this] { showBench(); }},
     };
     const auto found = commands.find(action->objectName());
-    if (found == commands.end()) return false;
+    if (found == commands.end()) throw UnknownCommand(objectName(), action->objectName());
     connect(action, &QAction::triggered, this, guarded(services_.errorBox, found->second));
-    return true;
 }
 
 void CanvasTools::closePlot() {
@@ -59,15 +53,11 @@ void CanvasTools::closePlot() {
 void CanvasTools::showPlot() {
     const bool first = !plot_;
     if (first) {
-        plot_ = new AberrationPlot(window_);
+        plot_ = new AberrationPlot(model_, window_);
         connect(plot_, &AberrationPlot::saveRequested, this,
                 guarded(services_.errorBox, [this] { savePlot(); }));
-        connect(plot_, &AberrationPlot::clearRequested, this, [this] {
-            curves_.clear();
-            refreshPlot();
-        });
+        connect(plot_, &AberrationPlot::clearRequested, &model_, &SceneModel::clearCurves);
     }
-    plot_->present(curves_);
     // However it is resized, no larger than twice the screen: a plot of the window system's
     // largest size takes gigabytes and seconds to draw.
     if (const QScreen* screen = window_->screen())
@@ -96,11 +86,6 @@ void CanvasTools::showLiveExperiment() {
     live_->show();
     live_->raise();
     live_->activateWindow();
-}
-
-void CanvasTools::refreshPlot() {
-    if (!plot_ || !plot_->isVisible()) return;
-    plot_->present(curves_);
 }
 
 // The canvas as it is now, every pixel of it: a running sweep goes on, also while the dialog is

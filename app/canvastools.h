@@ -1,7 +1,6 @@
 #pragma once
 // Menu "Nástroje", the tools for the picture: "Graf průsečíků", the sweep's aberration in a
-// window of its own that follows the scene model's readings, the curves of the last sweeps
-// side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
+// window of its own that shows the scene model's curves, those of the last sweeps side by side; "Uložit obrázek…" and "Kopírovat obrázek" for the canvas, and
 // the plot's own "Uložit PNG…". The plot window grows to twice the screen's available size at
 // most, its saved picture to 8192 pixels a side (scaled down, keeping its aspect, beyond).
 // "Živý pokus" opens the live experiment, a window with a scene of its own, and "Optická lavice"
@@ -10,7 +9,6 @@
 #include "app/command.h"
 #include "app/services.h"
 #include "scene/report.h"
-#include "demos/aberration.h"
 
 #include <QObject>
 
@@ -33,8 +31,9 @@ public:
     CanvasTools(SceneModel& model, const Canvas& canvas, Reporter& reporter,
                 const Services& services, QWidget* window);
 
-    // Connects a menu item to the command of its objectName; false if it names none of these.
-    bool attach(QAction* action);
+    // Connects a menu item to the command of its objectName; UnknownCommand if it names none of
+    // these.
+    void attach(QAction* action);
 
     // Closes the plot window, if it is open.
     void closePlot();
@@ -43,8 +42,6 @@ private:
     void showPlot();
     void showLiveExperiment();
     void showBench();
-    // Shows the curves, if the plot window is open.
-    void refreshPlot();
     void saveCanvas();
     void savePlot();
     void copyCanvas();
@@ -57,7 +54,6 @@ private:
     Reporter& reporter_;
     const Services& services_;
     QWidget* window_;
-    AberrationCurves curves_;         // the last sweeps' readings, kept until "Vymazat"
     AberrationPlot* plot_ = nullptr;  // made when first opened, owned by the window
     BenchWindow* bench_ = nullptr;  // "Optická lavice": likewise
     LiveExperiment* live_ = nullptr;  // "Živý pokus": likewise

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace lumera {
@@ -24,6 +25,16 @@ void runCommand(const ErrorBox& errorBox, Command&& command) {
         errorBox(errorMessage(e));
     }
 }
+
+// The fault of a menu table whose row gives a part an item it has no command for: raised while
+// the window is built, so that such a row ends the start instead of leaving a dead menu item.
+class UnknownCommand : public std::logic_error {
+  public:
+    UnknownCommand(const QString& part, const QString& objectName)
+        : std::logic_error(QStringLiteral("%1 has no command for the menu item \"%2\"")
+                               .arg(part, objectName)
+                               .toStdString()) {}
+};
 
 // A slot that runs `command` so; `errorBox` must outlive it.
 template <typename Command>

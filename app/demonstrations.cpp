@@ -75,7 +75,7 @@ Demonstrations::Demonstrations(SceneModel& model, const ErrorBox& errorBox, QWid
     sweepTimer_->setObjectName(QStringLiteral("Timer1"));
     sweepTimer_->setInterval(kSweepIntervalMs);
     sweepTimer_->setTimerType(Qt::PreciseTimer);
-    // A tick that falls due while "Vše" draws waits until the command has ended, then comes
+    // A tick that falls due while "Vše" draws waits until the drawing has ended, then comes
     // once however many fell due (as a timer's message waits for a busy program).
     const auto tick = guarded(errorBox_, [this] {
         tickHeld_ = false;

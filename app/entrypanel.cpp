@@ -264,6 +264,8 @@ void EntryPanel::createControls() {
 }
 
 void EntryPanel::attach(QAction* showAction) {
+    if (showAction->objectName() != QLatin1String("entryPanelAction"))
+        throw UnknownCommand(objectName(), showAction->objectName());
     connect(showAction, &QAction::triggered, this, [this, showAction] {
         shown_ = showAction->isChecked();
         updateControls();

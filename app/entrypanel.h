@@ -31,7 +31,8 @@ public:
                QWidget* parent);
     ~EntryPanel() override;
 
-    // Connects "Zadávání objektů" (checkable): checked shows the panel and makes it usable.
+    // Connects "Zadávání objektů" (checkable, "entryPanelAction"): checked shows the panel and
+    // makes it usable. Any other item is refused with UnknownCommand.
     void attach(QAction* showAction);
 
 private:

@@ -1,5 +1,7 @@
 #include "app/pngfile.h"
 
+#include "app/filenames.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-
-#include <unistd.h>
 
 namespace lumera {
 
@@ -77,11 +77,6 @@ QString failureOf(const QFileDevice& file) {
 }
 
 }  // namespace
-
-long longestFileName(const QString& folder) {
-    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? limit : 255;
-}
 
 QString pictureFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -15,10 +15,6 @@ namespace lumera {
 // the home folder where that exists (HOME may name none), otherwise the working folder.
 QString pictureFolder();
 
-// The longest file name that `folder` takes, in bytes of the file system's encoding (its
-// NAME_MAX; 255 where the system does not tell).
-long longestFileName(const QString& folder);
-
 // Writes `image` to `path` as PNG through a temporary file that replaces the file only once it
 // is complete, so a failure leaves an existing file as it was. On failure, why, in Czech: the
 // common causes (a full disk, a file size limit, missing permission, ...) in words of their own,

@@ -10,9 +10,10 @@
 
 #include <QObject>
 
-#include <cstdint>
+#include <memory>
 
 class QAction;
+class QTimer;
 
 namespace lumera {
 
@@ -24,15 +25,19 @@ class SceneCommands : public QObject {
 public:
     SceneCommands(SceneModel& model, Canvas& canvas, Reporter& reporter, const Services& services,
                   QObject* parent);
+    ~SceneCommands() override;
 
-    // Connects a menu item to the command of its objectName; false if it names none of these.
-    bool attach(QAction* action);
+    // Connects a menu item to the command of its objectName; UnknownCommand if it names none of
+    // these.
+    void attach(QAction* action);
 
 private:
     void drawPoints();
     void drawLines();
     void drawCircles();
     void drawAll();
+    // Draws the next slice of "Vše", ending the drawing when it is done or the scene was emptied.
+    void drawSlice();
     // The dialog offers the index's value (8 significant digits); an entry of 1 or more is
     // stored, anything else is refused with a report and the index keeps its value.
     void askIndex(double current, const QString& caption, const QString& prompt,
@@ -42,8 +47,10 @@ private:
     Canvas& canvas_;
     Reporter& reporter_;
     const Services& services_;
-    // "Vše" commands given; a drawing in slices stops when another is given.
-    std::uint64_t drawAllRuns_ = 0;
+    // "Vše" under way in slices, if it is; the timer runs its next slice.
+    struct Drawing;
+    std::unique_ptr<Drawing> drawing_;
+    QTimer* sliceTimer_;
 };
 
 }  // namespace lumera

@@ -56,6 +56,8 @@ void SceneModel::stepSweep() {
     const auto progressed = qScopeGuard([this] { Q_EMIT sweepChanged(sweep_); });
     const SweepReading reading = appending([&] { return sweepTick(stage_, sweep_); });
     Q_EMIT readingAdded(reading);
+    curves_.add(reading);
+    Q_EMIT curvesChanged();
 }
 
 void SceneModel::addPoint(double x, double y, TColor color) {
@@ -86,7 +88,7 @@ std::size_t SceneModel::addLineAndRefract(std::size_t pointIndex, double dx, dou
         const Line& line = appendLine(pointIndex, dx, dy);
         const std::size_t index = scene_.lines.size() - 1;
         if (!scene_.circles.empty())
-            traceThroughCircle(stage_, line, scene_.circles.front().get());
+            refractThroughCircle(stage_, line, scene_.circles.front().get());
         return index;
     });
 }
@@ -118,10 +120,17 @@ void SceneModel::clear() {
     announced_ = scene_.counts();
 }
 
-void SceneModel::beginRedraw() { ++redraws_; }
+void SceneModel::clearCurves() {
+    curves_.clear();
+    Q_EMIT curvesChanged();
+}
+
+void SceneModel::beginRedraw() { redrawing_ = true; }
 
 void SceneModel::endRedraw() {
-    if (redraws_ > 0 && --redraws_ == 0) Q_EMIT redrawFinished();
+    if (!redrawing_) return;
+    redrawing_ = false;
+    Q_EMIT redrawFinished();
 }
 
 }  // namespace lumera

@@ -5,6 +5,7 @@
 // parts observe it (the plot, the chooser, the readout, the canvas's description) and nobody
 // refreshes by hand. The scene and the sweep's progress are read-only outside it.
 
+#include "demos/aberration.h"
 #include "demos/sweep.h"
 #include "scene/scene.h"
 
@@ -23,6 +24,9 @@ public:
 
     const Scene& scene() const { return scene_; }
     const SweepProgress& sweep() const { return sweep_; }
+    // The last sweeps' readings as the plot shows them ("Graf průsečíků"). They outlive the
+    // readout and the scene: only clearCurves ("Vymazat") clears them.
+    const AberrationCurves& curves() const { return curves_; }
 
     // The ready-made scenes, added to what is there.
     void addPointSource();
@@ -53,14 +57,15 @@ public:
 
     // Stops the sweep and empties the scene, as the window closes.
     void clear();
+    void clearCurves();
 
-    // "Vše" draws a large scene in slices, with the events handled between them. Between
-    // beginRedraw and the matching endRedraw the sweep's ticks wait (its timer keeps one), so
-    // that a tick draws after the command, as it did when the redraw held the whole program.
-    // Pairs may nest; redrawFinished follows the outermost end.
+    // "Vše" draws a large scene in slices, with the events handled between them. From
+    // beginRedraw to endRedraw the sweep's ticks wait (its timer keeps one), so that a tick draws
+    // after the drawing, as it did when the redraw held the whole program; redrawFinished follows
+    // the end. There is one such drawing at a time.
     void beginRedraw();
     void endRedraw();
-    bool redrawing() const { return redraws_ > 0; }
+    bool redrawing() const { return redrawing_; }
 
 Q_SIGNALS:
     // After a command that appended objects (also one that an error ended part way).
@@ -70,6 +75,8 @@ Q_SIGNALS:
     // A tick listed a line in the readout, then measured `reading`.
     void readoutLineAdded(const QString& line);
     void readingAdded(const SweepReading& reading);
+    // A reading went into the curves, or they were cleared.
+    void curvesChanged();
     void readoutCleared();
     // The sweep started, paused, advanced or ended.
     void sweepChanged(const SweepProgress& progress);
@@ -92,8 +99,9 @@ private:
     Reporter& reporter_;
     Stage stage_;
     SweepProgress sweep_;
+    AberrationCurves curves_;
     SceneCounts announced_;  // the counts last signalled
-    int redraws_ = 0;        // redraws begun and not yet ended
+    bool redrawing_ = false;
 };
 
 }  // namespace lumera

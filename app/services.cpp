@@ -1,6 +1,6 @@
 #include "app/services.h"
 
-#include "app/pngfile.h"
+#include "app/filenames.h"
 
 #include <QApplication>
 #include <QFile>

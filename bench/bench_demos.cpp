@@ -153,7 +153,10 @@ void BM_VseAcrossN(benchmark::State& state) {
             QAction* all = action(w, "Ve1");
             const int passes = 1000 / ns[i];
             const auto start = Clock::now();
-            for (int pass = 0; pass < passes; ++pass) all->trigger();
+            for (int pass = 0; pass < passes; ++pass) {
+                all->trigger();
+                finishDrawing();
+            }
             t[i] = since(start) / passes / objects(w);
             settle();
         }
@@ -229,7 +232,7 @@ void BM_TraceThroughCircle(benchmark::State& state) {
     for (auto _ : state) {
         Point& p = *scene.points[k++ % scene.points.size()];
         scene.lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(100, 0)));
-        traceThroughCircle(s.stage, *scene.lines.back(), scene.circles.front().get());
+        refractThroughCircle(s.stage, *scene.lines.back(), scene.circles.front().get());
         scene.lines.clear();
     }
     state.SetItemsProcessed(state.iterations());

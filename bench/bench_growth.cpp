@@ -124,6 +124,7 @@ void BM_DrawAllAfterClicks(benchmark::State& state) {
         {
             StretchWatch watch;
             action(*window, "Ve1")->trigger();
+            finishDrawing();
             settle();
             commandStretch = watch.longest();
         }

@@ -174,6 +174,10 @@ void click(MainWindow& window, const char* objectName) {
 // A command posts the canvas's repaint request (a queued call); that call asks for the update,
 // which posts the window's update request, whose handling paints. Events posted while posted
 // events are sent wait for the next round, hence the rounds.
+void finishDrawing() {
+    while (QGuiApplication::overrideCursor()) QCoreApplication::processEvents();
+}
+
 void settle() {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();

@@ -115,6 +115,8 @@ void click(MainWindow& window, const char* objectName);
 // Handles every pending event, posted ones included, and those they post in turn: the canvas's
 // queued repaint request, the update it makes and the paint of the window's dirty region.
 void settle();
+// Turns the event loop until a drawing under the busy cursor ("Vše" in slices) is done.
+void finishDrawing();
 
 // One command on the window as the user meets it: the command itself and everything it posted
 // (above all the paint of the canvas view "platno"), timed as one unit.

@@ -42,7 +42,7 @@ RayEnd traceRay(const Stage& stage, Point& p, double dx, double dy,
     Scene& scene = stage.scene;
     scene.lines.push_back(std::make_unique<Line>(&p, std::make_unique<Vector>(dx, dy)));
     for (const Circle* circle : circles) {
-        if (traceThroughCircle(stage, *scene.lines.back(), circle) == RayEnd::AtBoundary)
+        if (refractThroughCircle(stage, *scene.lines.back(), circle) == RayEnd::AtBoundary)
             return RayEnd::AtBoundary;
     }
     drawLine(stage, *scene.lines.back());

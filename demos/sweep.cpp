@@ -1,8 +1,9 @@
 #include "demos/sweep.h"
 
 #include "demos/demos.h"
+#include "demos/faults.h"
 #include "scene/drawing.h"
-#include "platform/fpcheck.h"
+#include "optics/arithmetic.h"
 #include "platform/numtext.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,8 @@ std::optional<optics::AxisCrossing> crossing(const Scene& scene) {
     if (std::fabs(dy) < kParallel) return std::nullopt;
     const double x0 = leaving.point->x, y0 = leaving.point->y;
     const double along = -y0 / dy;
-    const double t = fp::finite(dx * along + x0 - scene.circles.back()->m);
+    const double t = computed(
+        [&] { return optics::checked::finite(dx * along + x0 - scene.circles.back()->m); });
     const std::optional<optics::AxisCrossing> kind = optics::leavingCrossing(
         {x0, y0}, {dx, dy}, {scene.circles.back()->m, 0.0}, {1.0, 0.0});
     return optics::AxisCrossing{t, kind ? kind->kind : optics::CrossingKind::Real};

@@ -1,9 +1,9 @@
 #include "demos/tracing.h"
 
+#include "demos/faults.h"
 #include "scene/drawing.h"
 #include "platform/errors.h"
 #include "platform/numtext.h"
-#include "optics/arithmetic.h"
 #include "optics/refraction.h"
 
 #include <QCoreApplication>
@@ -18,25 +18,6 @@ namespace {
 optics::Vec2 at(const Point& p) { return {p.x, p.y}; }
 optics::Vec2 along(const Vector& v) { return {v.dx, v.dy}; }
 
-// The value of one optics computation; its arithmetic fault becomes the program's error of the
-// same kind, with the message the error box shows, raised at the same place.
-template <typename Compute>
-auto computed(Compute&& compute) -> decltype(compute()) {
-    try {
-        return compute();
-    } catch (const optics::ArithmeticError& error) {
-        switch (error.kind()) {
-            case optics::ArithmeticFault::InvalidOperation:
-                throw EInvalidOp();
-            case optics::ArithmeticFault::DivisionByZero:
-                throw EZeroDivide();
-            case optics::ArithmeticFault::Overflow:
-                throw EOverflow();
-        }
-        throw EInvalidOp();
-    }
-}
-
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(lumera::Tracing)
 };
@@ -46,7 +27,7 @@ QString degrees(double radians) { return formatGeneral(radians * 180.0 / std::nu
 
 }  // namespace
 
-RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* circle) {
+RayEnd refractThroughCircle(const Stage& stage, const Line& line, const Circle* circle) {
     Scene& scene = stage.scene;
     const optics::CircleShape shape = circle ? optics::CircleShape{circle->m, circle->n, circle->r}
                                              : optics::CircleShape{};

@@ -31,7 +31,7 @@ enum class RayEnd {
 // appended, "Totální odraz" / "alfa: A° > mezní úhel: C°" is reported as a plain report, and the
 // call returns AtBoundary without drawing further. A current ray with dx = 0 raises EZeroDivide
 // after its piece to the boundary is drawn.
-// (The classic RefractThroughCircle.)
-RayEnd traceThroughCircle(const Stage& stage, const Line& line, const Circle* circle);
+// (The classic RefractThroughCircle; optics::traceThroughCircle only computes a ray's path.)
+RayEnd refractThroughCircle(const Stage& stage, const Line& line, const Circle* circle);
 
 }  // namespace lumera

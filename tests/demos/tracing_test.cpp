@@ -381,7 +381,7 @@ TEST(RefractionOwnership, SceneReleasesEverythingOnce) {
             s.scene.lines.push_back(std::make_unique<Line>(s.scene.points.back().get(),
                                                             std::make_unique<Vector>(400, 0)));
             for (const auto& circle : s.scene.circles)
-                traceThroughCircle(s.stage, *s.scene.lines.back(), circle.get());
+                refractThroughCircle(s.stage, *s.scene.lines.back(), circle.get());
         }
         ASSERT_GT(s.scene.lines.size(), 5u);
         for (const auto& line : s.scene.lines) {

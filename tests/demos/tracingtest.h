@@ -66,7 +66,7 @@ protected:
         return *f.scene.lines.back();
     }
     RayEnd refract(const Line& line, const Circle* circle) {
-        return traceThroughCircle(f.stage, line, circle);
+        return refractThroughCircle(f.stage, line, circle);
     }
     const Line& line(std::size_t i) const { return *f.scene.lines.at(i); }
 

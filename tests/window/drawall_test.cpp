@@ -1,15 +1,18 @@
 // "Vykreslit → Objekty → Vše" over a scene large enough to take many frames: the drawing goes
 // in slices with the event loop turning between them, under a busy cursor, and ends with the
 // pixels of the scene drawn in one go; the window closed or another command given meanwhile
-// ends it or goes on with it without harm.
+// ends it or goes on with it without harm, and what the user presses meanwhile waits.
 
 #include "scene/drawing.h"
 #include "window/windowtest.h"
 
 #include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumera::test {
@@ -25,6 +28,11 @@ QImage drawnInOneGo(const Scene& scene) {
     for (const auto& k : scene.circles) drawCircle(c, *k, scene.hatch);
     for (const auto& l : scene.lines) drawLine(c, *l, scene.fullLines);
     return c.image();
+}
+
+// The event loop turned until a drawing under the busy cursor is done, as the user waits for it.
+void waitForTheDrawing() {
+    while (QGuiApplication::overrideCursor()) QCoreApplication::processEvents();
 }
 
 // Turns of the event loop while "Vše" draws, seen by a timer of 0 ms, and what the cursor was
@@ -46,6 +54,7 @@ Turns drawAllWatched(Form& f, const std::function<void()>& atFirstTurn = {}) {
     });
     timer.start();
     choose(f.Ve1);
+    waitForTheDrawing();
     return turns;
 }
 
@@ -78,8 +87,8 @@ TEST_F(DrawAllInSlices, EndsWhenTheWindowIsClosedMeanwhile) {
 }
 
 // The sweep running on its real timer while "Vše" draws: no tick comes between the slices or at
-// their end (the command draws the scene as it was given, and adds nothing); the tick that fell
-// due meanwhile comes after the command, once.
+// their end (the drawing draws the scene as it was given, and adds nothing); the tick that fell
+// due meanwhile comes after the drawing, once.
 TEST_F(DrawAllInSlices, SweepTicksWaitForTheEnd) {
     for (int i = 0; i < kBeams; ++i) w->Button5Click();  // twice the scene: several ticks long
     click(w->Button7);
@@ -88,16 +97,26 @@ TEST_F(DrawAllInSlices, SweepTicksWaitForTheEnd) {
     std::vector<int> stepsAtTurns;
     QTimer watch;
     watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] { stepsAtTurns.push_back(w->sweep().step); });
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QGuiApplication::overrideCursor()) stepsAtTurns.push_back(w->sweep().step);
+    });
     int dueTicks = 0;
-    QObject::connect(w->Timer1, &QTimer::timeout, [&] { ++dueTicks; });
+    QObject::connect(w->Timer1, &QTimer::timeout, [&] {
+        if (QGuiApplication::overrideCursor()) ++dueTicks;
+    });
     watch.start();
     choose(w->Ve1);
+    EXPECT_EQ(w->sweep().step, step) << "a tick within the command";
+    std::optional<int> stepAtTheEnd;
+    while (QGuiApplication::overrideCursor()) {
+        QCoreApplication::processEvents();
+        if (!QGuiApplication::overrideCursor()) stepAtTheEnd = w->sweep().step;
+    }
     watch.stop();
     ASSERT_GE(stepsAtTurns.size(), 2u) << "the event loop did not turn while the scene was drawn";
     ASSERT_GE(dueTicks, 1) << "the drawing ended before the sweep's timer fell due";
     for (int seen : stepsAtTurns) EXPECT_EQ(seen, step) << "a tick between the slices";
-    EXPECT_EQ(w->sweep().step, step) << "a tick within the command";
+    EXPECT_EQ(stepAtTheEnd, step) << "a tick within the drawing's last slice";
     EXPECT_TRUE(w->Timer1->isActive());
     // Posted at the end: the held tick, and at most the timer's next one if it fell due by now.
     QCoreApplication::processEvents();
@@ -149,6 +168,52 @@ TEST_P(DrawAllMeanwhile, GoesOnAndTheWindowWorksAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, DrawAllMeanwhile, ::testing::ValuesIn(kMeanwhile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the user presses while it draws waits until the drawing is done, then comes in its order:
+// a click on a button of the window, a shortcut of the menu.
+struct UserInput {
+    const char* name;
+    std::function<void(Form&)> press;
+    std::function<bool(const Window&)> done;  // the press has had its effect
+};
+
+void PrintTo(const UserInput& u, std::ostream* os) { *os << u.name; }
+
+const UserInput kUserInput[] = {
+    {"ClickOnPlosny",
+     [](Form& f) {
+         const QPoint at = f.Button5->mapTo(&f, f.Button5->rect().center());
+         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, at);
+     },
+     [](const Window& w) { return w->scene().lines.size() > std::size_t(kBeams) * 215; }},
+    {"SaveShortcut",
+     [](Form& f) { QTest::keyClick(f.Memo1, Qt::Key_S, Qt::ControlModifier); },
+     [](const Window& w) { return w.rec.saveDialog->asked.size() == 1; }},
+};
+
+class DrawAllUserInput : public DrawAllInSlices, public ::testing::WithParamInterface<UserInput> {
+};
+
+TEST_P(DrawAllUserInput, WaitsUntilTheDrawingIsDone) {
+    const UserInput& u = GetParam();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    const QImage whole = drawnInOneGo(w->scene());
+    bool pressedWhileDrawing = false, tooEarly = false;
+    drawAllWatched(*w.form, [&] {
+        pressedWhileDrawing = QGuiApplication::overrideCursor() != nullptr;
+        u.press(*w.form);
+        QCoreApplication::processEvents();
+        tooEarly = u.done(w);
+    });
+    ASSERT_TRUE(pressedWhileDrawing);
+    EXPECT_FALSE(tooEarly) << "the press came between the slices";
+    EXPECT_EQ(differingPixels(w->canvas().image(), whole), 0) << "the press drew meanwhile";
+    for (int i = 0; i < 3 && !u.done(w); ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(u.done(w)) << "the press did not come after the drawing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, DrawAllUserInput, ::testing::ValuesIn(kUserInput),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "app/canvastools.h"
 #include "app/canvasview.h"
+#include "app/entrypanel.h"
+#include "app/scenecommands.h"
 #include "app/statusline.h"
 #include "support/testsupport.h"
 #include "window/windowtest.h"
@@ -9,6 +12,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +216,65 @@ TEST(Closing, CtrlQClosesTheWindowAndStopsTheSweep) {
     EXPECT_TRUE(w->scene().points.empty() && w->scene().lines.empty() &&
                 w->scene().circles.empty());
 }
+
+// The window is built from its menu table: a row that gives a part an item it has no command
+// for (a misspelt objectName, a row under the wrong owner) stops the window from being built,
+// naming the item, instead of leaving a menu item that does nothing.
+struct ForeignItem {
+    const char* name;
+    const char* item;  // the menu item's objectName
+    std::function<void(Form&, QAction*)> attach;
+};
+
+void PrintTo(const ForeignItem& row, std::ostream* os) {
+    *os << row.name;
+}
+
+void toScene(Form& f, QAction* a) {
+    f.findChild<SceneCommands*>(QStringLiteral("sceneCommands"))->attach(a);
+}
+void toTools(Form& f, QAction* a) {
+    f.findChild<CanvasTools*>(QStringLiteral("canvasTools"))->attach(a);
+}
+void toPanel(Form& f, QAction* a) {
+    static_cast<EntryPanel*>(f.PageControl1)->attach(a);
+}
+
+const ForeignItem kForeignItems[] = {
+    {"SceneGivenATool", "saveImageAction", toScene},
+    {"SceneGivenAMisspeltItem", "Souradnicovosy1", toScene},
+    {"SceneGivenASubmenu", "Objekty1", toScene},
+    {"ToolsGivenASceneCommand", "Ve1", toTools},
+    {"ToolsGivenThePanel", "entryPanelAction", toTools},
+    {"ToolsGivenTheQuit", "quitAction", toTools},
+    {"PanelGivenATool", "liveExperimentAction", toPanel},
+    {"PanelGivenASetting", "Cel1", toPanel},
+};
+
+class MenuRowOwner : public ShownWindow, public ::testing::WithParamInterface<ForeignItem> {};
+
+TEST_P(MenuRowOwner, RefusesAnItemItHasNoCommandFor) {
+    const ForeignItem& row = GetParam();
+    QAction item;
+    item.setObjectName(QLatin1String(row.item));
+    std::string refusal;
+    try {
+        row.attach(*w.form, &item);
+    } catch (const UnknownCommand& e) {
+        refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(std::string("\"") + row.item + '"'), std::string::npos)
+        << "refused without naming the item: " << refusal;
+    // Nothing was connected to it.
+    item.trigger();
+    EXPECT_EQ(w->StatusBar1->panelText(0), QStringLiteral("Ready"));
+    EXPECT_TRUE(w->scene().points.empty());
+    EXPECT_TRUE(w.rec.dialog->asked.empty());
+    EXPECT_TRUE(w.rec.errors->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MenuRowOwner, ::testing::ValuesIn(kForeignItems),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumera::test

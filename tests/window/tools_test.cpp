@@ -196,6 +196,25 @@ TEST(AberrationPlotWindow, OpenedFirstItGrowsTickByTickAndKeepsItsCurveWhenTheRe
     EXPECT_EQ(plotNote(plot), leftOutNote(0));
 }
 
+// The curves are the scene model's: a sweep made before the plot window was ever opened is on
+// it when it first opens, also after the readout was cleared.
+TEST(AberrationPlotWindow, OpenedFirstAfterASweepItShowsThatSweep) {
+    Window w;
+    w->show();
+    click(w->Button7);
+    for (int k = 0; k < 5; ++k) w->Timer1Timer();
+    click(w->Button7);  // pause: clears the readout
+    ASSERT_TRUE(memoLines(w).isEmpty());
+    ASSERT_EQ(w->findChild<AberrationPlot*>(), nullptr);
+    AberrationPlot* plot = openPlot(w);
+    ASSERT_EQ(curveCount(plot), 1);
+    ASSERT_EQ(plotted(plot), 5);
+    EXPECT_EQ(curveSeries(plot)->at(0).x(), 40.0);
+    EXPECT_EQ(curveSeries(plot)->at(4).x(), (160.0 - 4 * 4) / 4);
+    EXPECT_EQ(curveSeries(plot)->name(), kDefaultPair);
+    EXPECT_EQ(plotNote(plot), leftOutNote(0));
+}
+
 // A plot closed during the sweep shows the whole sweep when opened again.
 TEST(AberrationPlotWindow, ReopenedItShowsTheReadingsMadeWhileItWasClosed) {
     Window w;
