@@ -1,6 +1,8 @@
 #include "optics/vectorsnell.h"
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "optics/vectorsnell_kernel.h"
 
@@ -16,14 +18,15 @@ void traceBaseline(const Arrays& a) {
 
 namespace {
 
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
 // The arrays of one batch, kept from call to call (one set per thread) so that a trace per
 // frame allocates nothing once the count has been reached.
 struct Scratch {
-    std::vector<double> sx, sy, dx, dy, p1x, p1y, p2x, p2y, ox, oy, fate;
+    std::vector<double> p1x, p1y, p2x, p2y, ox, oy, fate;
 
     void resize(std::size_t n) {
-        for (std::vector<double>* v : {&sx, &sy, &dx, &dy, &p1x, &p1y, &p2x, &p2y, &ox, &oy, &fate})
-            v->resize(n);
+        for (std::vector<double>* v : {&p1x, &p1y, &p2x, &p2y, &ox, &oy, &fate}) v->resize(n);
     }
 };
 
@@ -38,6 +41,20 @@ TracedRay exactStep(Vec2 start, Vec2 direction, CircleShape circle, double nOuts
     TracedRay ray = traceThroughCircle(start, direction, circle, nOutside, nInside);
     if (ray.onward) ray.onward = unit(*ray.onward);
     return ray;
+}
+
+// Whether the loop may take the batch as it comes (batch::Arrays::plain). The rays that are not
+// are counted in an integer, so that the loop vectorises; NaN fails every comparison.
+bool plainBatch(std::span<const Vec2> starts, std::span<const Vec2> directions) {
+    long long odd = 0;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Vec2 p = starts[i], d = directions[i];
+        const bool plain = (std::fabs(p.x) <= batch::kInputLimit) &
+                           (std::fabs(p.y) <= batch::kInputLimit) &
+                           (std::fabs(d.x * d.x + d.y * d.y - 1.0) <= 8 * kEpsilon);
+        odd += plain ? 0 : 1;
+    }
+    return odd == 0;
 }
 
 bool usableCircle(CircleShape c, double nOutside, double nInside) {
@@ -86,7 +103,11 @@ std::size_t traceThroughCircleBatch(std::span<const Vec2> starts, std::span<cons
 std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts,
                                     std::span<const Vec2> directions, CircleShape circle,
                                     double nOutside, double nInside, std::vector<TracedRay>& out) {
+    static_assert(sizeof(Vec2) == 2 * sizeof(double) && std::is_standard_layout_v<Vec2>,
+                  "the loop reads the rays' Vec2 arrays as x, y, x, y, ...");
     const std::size_t count = std::min(starts.size(), directions.size());
+    starts = starts.first(count);
+    directions = directions.first(count);
     out.resize(count);
     if (!usableCircle(circle, nOutside, nInside)) {
         for (std::size_t i = 0; i < count; ++i)
@@ -96,21 +117,40 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
 
     thread_local Scratch s;
     s.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        s.sx[i] = starts[i].x;
-        s.sy[i] = starts[i].y;
-        s.dx[i] = directions[i].x;
-        s.dy[i] = directions[i].y;
-    }
-    const batch::Arrays arrays{count,        s.sx.data(),  s.sy.data(),  s.dx.data(),  s.dy.data(),
-                               circle.m,     circle.n,     circle.r,     nOutside,     nInside,
-                               s.p1x.data(), s.p1y.data(), s.p2x.data(), s.p2y.data(), s.ox.data(),
-                               s.oy.data(),  s.fate.data()};
+    const batch::Arrays arrays{count,
+                               &starts.data()->x,
+                               &directions.data()->x,
+                               circle.m,
+                               circle.n,
+                               circle.r,
+                               nOutside,
+                               nInside,
+                               s.p1x.data(),
+                               s.p1y.data(),
+                               s.p2x.data(),
+                               s.p2y.data(),
+                               s.ox.data(),
+                               s.oy.data(),
+                               s.fate.data(),
+                               plainBatch(starts, directions)};
     if (path == BatchPath::Avx2 && avx2Available())
         batch::traceAvx2(arrays);
     else
         batch::traceBaseline(arrays);
 
+    // The loop's codes as the rays' paths: how many points, whether the second one is the
+    // entry (or else the exit), whether the ray goes on.
+    struct Shape {
+        int count;
+        RayFate fate;
+        bool secondIsEntry;
+        bool goesOn;
+    };
+    static constexpr Shape kShapes[] = {
+        {1, RayFate::Missed, false, true},          {3, RayFate::Passed, true, true},
+        {2, RayFate::Passed, false, true},          {2, RayFate::ReflectedAtEntry, true, false},
+        {3, RayFate::ReflectedAtExit, true, false}, {2, RayFate::ReflectedAtExit, false, false},
+    };
     std::size_t exact = 0;
     for (std::size_t i = 0; i < count; ++i) {
         TracedRay& ray = out[i];
@@ -120,41 +160,17 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
             ++exact;
             continue;
         }
+        const Shape& shape = kShapes[static_cast<int>(code)];
         const Vec2 entry{s.p1x[i], s.p1y[i]}, exit{s.p2x[i], s.p2y[i]};
-        const Vec2 onward{s.ox[i], s.oy[i]};
-        ray.points = {starts[i], Vec2{}, Vec2{}};
-        if (code == batch::kFateMissed) {
-            ray.count = 1;
-            ray.onward = onward;
-            ray.fate = RayFate::Missed;
-        } else if (code == batch::kFatePassedFromOutside) {
-            ray.points[1] = entry;
-            ray.points[2] = exit;
-            ray.count = 3;
-            ray.onward = onward;
-            ray.fate = RayFate::Passed;
-        } else if (code == batch::kFatePassedFromInside) {
-            ray.points[1] = exit;
-            ray.count = 2;
-            ray.onward = onward;
-            ray.fate = RayFate::Passed;
-        } else if (code == batch::kFateReflectedAtEntry) {
-            ray.points[1] = entry;
-            ray.count = 2;
+        ray.points[0] = starts[i];
+        ray.points[1] = shape.count < 2 ? Vec2{} : shape.secondIsEntry ? entry : exit;
+        ray.points[2] = shape.count < 3 ? Vec2{} : exit;
+        ray.count = shape.count;
+        ray.fate = shape.fate;
+        if (shape.goesOn)
+            ray.onward = Vec2{s.ox[i], s.oy[i]};
+        else
             ray.onward.reset();
-            ray.fate = RayFate::ReflectedAtEntry;
-        } else if (code == batch::kFateReflectedAtExit) {
-            ray.points[1] = entry;
-            ray.points[2] = exit;
-            ray.count = 3;
-            ray.onward.reset();
-            ray.fate = RayFate::ReflectedAtExit;
-        } else {
-            ray.points[1] = exit;
-            ray.count = 2;
-            ray.onward.reset();
-            ray.fate = RayFate::ReflectedAtExit;
-        }
     }
     return exact;
 }

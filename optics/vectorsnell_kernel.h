@@ -7,14 +7,18 @@
 //
 // Per ray, on structures of arrays, with no branch (every decision a select, so that the compiler
 // vectorises the loop): the line meets the circle where |r + t u| = R, r the start from the
-// centre and u the unit direction, t = -b -+ sqrt(b^2 - c0) with b = r.u, c0 = r.r - R^2 (the
-// near root as c0 / (sqrt(b^2 - c0) - b), which does not cancel); each boundary refracts by
-// vector Snell (refractUnit in vectorsnell.cpp). A ray that falls in one of the bands below is
+// centre and u the unit direction, at the points f -+ sqrt(R^2 - f.f) u with f = r - (r.u) u, the
+// foot of the perpendicular from the centre; each boundary refracts by vector Snell (refractUnit
+// in vectorsnell.cpp). A ray that falls in one of the bands below is
 // marked kFateFallback and traced by traceThroughCircle afterwards.
 
 #include <cstddef>
 
 namespace lumera::optics::batch {
+
+// The largest coordinate the loop takes (a direction's length likewise): its squares stay far
+// inside a double.
+inline constexpr double kInputLimit = 1e12;
 
 // What the loop found, as a double so that every array of the loop has the same element width.
 inline constexpr double kFateMissed = 0;
@@ -29,9 +33,12 @@ inline constexpr double kFateFallback = 6;           // for traceThroughCircle
 // (p2), its onward unit direction (o) and its fate code.
 struct Arrays {
     std::size_t count;
-    const double *sx, *sy, *dx, *dy;
+    const double* starts;      // x, y of each ray in turn (an array of Vec2)
+    const double* directions;  // likewise
     double m, n, r, nOutside, nInside;
     double *p1x, *p1y, *p2x, *p2y, *ox, *oy, *fate;
+    // Every coordinate within kInputLimit, every direction of unit length within 8 ulps.
+    bool plain;
 };
 
 void traceBaseline(const Arrays& a);
@@ -53,8 +60,8 @@ namespace {
 //   that size, where the step chooses between its two senses of refraction to within 1e-9 rad
 //   and may take the one turned the wrong way (a deviation below 1e-15 makes that choice too
 //   small to see, and one above 1e-7 makes it right);
-// - inputs the loop's doubles cannot carry: a coordinate or a direction component beyond 1e12
-//   in size, a squared direction length outside [1e-200, 1e200], NaN.
+// - inputs the loop's doubles cannot carry: a start coordinate beyond kInputLimit in size, a
+//   direction's length outside [1e-100, kInputLimit], NaN.
 // Each band is widened by 64 ulps of r.r, so that starts far from the circle, whose squares
 // carry their own rounding, fall back rather than decide on it.
 constexpr double kTangentBand = 1e-6;
@@ -62,12 +69,7 @@ constexpr double kBoundaryBand = 1e-8;
 constexpr double kCriticalBand = 1e-6;
 constexpr double kTurnLow = 1e-15;
 constexpr double kTurnHigh = 1e-7;
-constexpr double kLimit = 1e12;
 constexpr double kRounding = 64 * 2.220446049250313e-16;
-
-// Decisions as 64-bit integers, as wide as the doubles: a loop that mixed one-byte bools with
-// doubles would not vectorise.
-using Mask = long long;
 
 inline double absolute(double x) {
     return __builtin_fabs(x);
@@ -77,106 +79,112 @@ inline double root(double x) {
 }
 
 // The loop itself, its arrays as restrict parameters (the compiler honours restrict there, not
-// on local pointers) so that it may assume they do not overlap.
-inline void traceLoop(std::size_t count, const double* __restrict sx, const double* __restrict sy,
-                      const double* __restrict dx, const double* __restrict dy, double m, double cn,
-                      double r, double nOutside, double nInside, double* __restrict p1x,
+// on local pointers) so that it may assume they do not overlap. With `Plain` the caller has
+// checked the whole batch: every coordinate within kInputLimit and every direction of unit length
+// to within rounding, so that the loop takes the directions as they come and checks nothing of its
+// inputs (which spares a square root, a division and the registers of the checks); otherwise
+// each ray is checked and its direction divided by its length.
+template <bool Plain>
+inline void traceLoop(std::size_t count, const double* __restrict starts,
+                      const double* __restrict directions, double m, double cn, double r,
+                      double nOutside, double nInside, double* __restrict p1x,
                       double* __restrict p1y, double* __restrict p2x, double* __restrict p2y,
                       double* __restrict ox, double* __restrict oy, double* __restrict fate) {
-    const double r2 = r * r;
+    const double r2 = r * r, invR = 1.0 / r;
+    const double boundaryBase = kBoundaryBand * r2, tangentBase = kTangentBand * r2;
     const double etaIn = nOutside / nInside, etaOut = nInside / nOutside;
+    const double etaIn2 = etaIn * etaIn, etaOut2 = etaOut * etaOut;
+    // The band of an all but straight ray as a band of |sin(alpha)|, at each boundary.
     const double turnIn = absolute(1.0 - etaIn), turnOut = absolute(1.0 - etaOut);
+    const double lowIn = kTurnLow / turnIn, highIn = kTurnHigh / turnIn;
+    const double lowOut = kTurnLow / turnOut, highOut = kTurnHigh / turnOut;
 
     for (std::size_t i = 0; i < count; ++i) {
-        const double sxi = sx[i], syi = sy[i], dxi = dx[i], dyi = dy[i];
-        const Mask usable = (absolute(sxi) <= kLimit) & (absolute(syi) <= kLimit) &
-                            (absolute(dxi) <= kLimit) & (absolute(dyi) <= kLimit);
-        const double len2 = dxi * dxi + dyi * dyi;
-        const Mask sized = usable & (len2 >= 1e-200) & (len2 <= 1e200);
-        const double len = root(len2);
-        const double safeLen = sized ? len : 1.0;
-        const double ux = dxi / safeLen, uy = dyi / safeLen;
+        const double sxi = starts[2 * i], syi = starts[2 * i + 1];
+        const double dxi = directions[2 * i], dyi = directions[2 * i + 1];
+        bool usable = true;
+        double ux = dxi, uy = dyi;
+        if constexpr (!Plain) {
+            const double len2 = dxi * dxi + dyi * dyi;
+            usable = (absolute(sxi) <= kInputLimit) & (absolute(syi) <= kInputLimit) &
+                     (len2 >= 1e-200) & (len2 <= kInputLimit * kInputLimit);
+            const double inverse = 1.0 / root(usable ? len2 : 1.0);
+            ux = dxi * inverse;
+            uy = dyi * inverse;
+        }
 
-        // The line and the circle.
+        // The line and the circle, from the foot f of the perpendicular from the centre to the
+        // line: its square is small (under R^2 wherever the line meets the circle), so R^2 - f.f
+        // keeps its digits however far the start is, where b^2 - c0 would cancel.
         const double rx = sxi - m, ry = syi - cn;
         const double rr = rx * rx + ry * ry;
         const double b = rx * ux + ry * uy;
+        const double fx = rx - b * ux, fy = ry - b * uy;
         const double c0 = rr - r2;
-        const double disc = b * b - c0;
+        const double disc = r2 - (fx * fx + fy * fy);
         const double slack = kRounding * rr;
-        const double boundary = kBoundaryBand * r2 + slack;
-        const double tangent = kTangentBand * r2 + slack;
-        const Mask outside = c0 > boundary;
-        const Mask inside = c0 < -boundary;
-        const Mask secant = disc > tangent;
-        const Mask apart = disc < -tangent;
-        const Mask missed = outside & (apart | (secant & (b > 0.0)));
-        const Mask entering = outside & secant & (b < 0.0);
+        const bool clear =
+            (absolute(c0) > boundaryBase + slack) & (absolute(disc) > tangentBase + slack);
+        const bool outside = c0 > 0.0;
+        const bool entering = outside & (disc > 0.0) & (b < 0.0);
+        const bool missed = outside & !entering;
         const double sq = root(disc);
-        const double tFar = sq - b;
-        const double tNear = c0 / (tFar > 0.0 ? tFar : 1.0);
 
-        // The entry: outward unit normal n1, c1 = cos(alpha) = -n1.u, s1 = sin(alpha).
-        const double q1x = rx + tNear * ux, q1y = ry + tNear * uy;  // from the centre
-        // Divided by its own length, not by R: the point is on the circle only up to rounding,
-        // and a normal short or long by that much would refract to a direction as far from unit.
-        const double l1 = root(q1x * q1x + q1y * q1y);
-        const double inv1 = 1.0 / (l1 > 0.0 ? l1 : r);
-        const double n1x = q1x * inv1, n1y = q1y * inv1;
+        // The entry, at f - sq u from the centre: outward unit normal n1, c1 = cos(alpha) =
+        // -n1.u, s1 = sin(alpha).
+        const double q1x = fx - sq * ux, q1y = fy - sq * uy;
+        const double n1x = q1x * invR, n1y = q1y * invR;
         const double c1 = -(n1x * ux + n1y * uy);
         const double s1 = ux * n1y - uy * n1x;
-        const double a1 = 1.0 - etaIn * etaIn * s1 * s1;
-        const Mask reflected1 = a1 < -kCriticalBand;
-        const Mask refracted1 = a1 > kCriticalBand;
-        const double turn1 = absolute(s1) * turnIn;
-        const Mask steady1 = (turn1 <= kTurnLow) | (turn1 >= kTurnHigh);
+        const double a1 = 1.0 - etaIn2 * (s1 * s1);
         const double k1 = etaIn * c1 - root(a1);
         const double t1x = etaIn * ux + k1 * n1x, t1y = etaIn * uy + k1 * n1y;
-        // The chord from the entry along t1: its far root, with q1 on the circle up to rounding.
-        const double b2 = q1x * t1x + q1y * t1y;
-        const double c02 = q1x * q1x + q1y * q1y - r2;
-        const double tChord = root(b2 * b2 - c02) - b2;
+        const double abs1 = absolute(s1);
+        const bool entryDecided =
+            (!entering) | ((absolute(a1) > kCriticalBand) & ((abs1 <= lowIn) | (abs1 >= highIn)));
+        const bool reflected1 = entering & (a1 < 0.0);
+        // The chord from the entry along t1 ends at q1 + t t1 with t = -2 q1.t1, the other root
+        // of |q1 + t t1| = R for q1 on the circle.
+        const double tChord = -2.0 * (q1x * t1x + q1y * t1y);
 
-        // The exit, from the chord or (a start inside) from the start along u.
+        // The exit, from the chord or (a start inside) at f + sq u.
         const double vx = entering ? t1x : ux, vy = entering ? t1y : uy;
-        const double q2x = entering ? q1x + tChord * t1x : rx + tFar * ux;
-        const double q2y = entering ? q1y + tChord * t1y : ry + tFar * uy;
-        const double l2 = root(q2x * q2x + q2y * q2y);
-        const double inv2 = 1.0 / (l2 > 0.0 ? l2 : r);
-        const double n2x = -q2x * inv2, n2y = -q2y * inv2;  // inward
+        const double q2x = entering ? q1x + tChord * t1x : fx + sq * ux;
+        const double q2y = entering ? q1y + tChord * t1y : fy + sq * uy;
+        const double n2x = -q2x * invR, n2y = -q2y * invR;  // inward
         const double c2 = -(n2x * vx + n2y * vy);
         const double s2 = vx * n2y - vy * n2x;
-        const double a2 = 1.0 - etaOut * etaOut * s2 * s2;
-        const Mask reflected2 = a2 < -kCriticalBand;
-        const Mask refracted2 = a2 > kCriticalBand;
-        const double turn2 = absolute(s2) * turnOut;
-        const Mask steady2 = (turn2 <= kTurnLow) | (turn2 >= kTurnHigh);
+        const double a2 = 1.0 - etaOut2 * (s2 * s2);
         const double k2 = etaOut * c2 - root(a2);
-        const double o2x = etaOut * vx + k2 * n2x, o2y = etaOut * vy + k2 * n2y;
+        const double abs2 = absolute(s2);
+        const bool exitDecided =
+            missed | reflected1 |
+            ((absolute(a2) > kCriticalBand) & ((abs2 <= lowOut) | (abs2 >= highOut)));
+        const bool reflected2 = a2 < 0.0;
 
-        const Mask reachesExit = (entering & refracted1) | inside;
-        const Mask entryDecided = (!entering) | ((reflected1 | refracted1) & steady1);
-        const Mask exitDecided = (!reachesExit) | ((reflected2 | refracted2) & steady2);
-        const Mask decided = sized & (missed | entering | inside) & entryDecided & exitDecided;
-
+        const bool decided = usable & clear & entryDecided & exitDecided;
         const double passed = entering ? kFatePassedFromOutside : kFatePassedFromInside;
         const double reflectedAtExit = entering ? kFateReflectedAtExit : kFateReflectedInside;
         const double inner = reflected2 ? reflectedAtExit : passed;
-        const double met = entering & reflected1 ? kFateReflectedAtEntry : inner;
+        const double met = reflected1 ? kFateReflectedAtEntry : inner;
         const double code = missed ? kFateMissed : met;
         fate[i] = decided ? code : kFateFallback;
         p1x[i] = m + q1x;
         p1y[i] = cn + q1y;
         p2x[i] = m + q2x;
         p2y[i] = cn + q2y;
-        ox[i] = missed ? ux : o2x;
-        oy[i] = missed ? uy : o2y;
+        ox[i] = missed ? ux : etaOut * vx + k2 * n2x;
+        oy[i] = missed ? uy : etaOut * vy + k2 * n2y;
     }
 }
 
 inline void traceKernel(const Arrays& a) {
-    traceLoop(a.count, a.sx, a.sy, a.dx, a.dy, a.m, a.n, a.r, a.nOutside, a.nInside, a.p1x, a.p1y,
-              a.p2x, a.p2y, a.ox, a.oy, a.fate);
+    if (a.plain)
+        traceLoop<true>(a.count, a.starts, a.directions, a.m, a.n, a.r, a.nOutside, a.nInside,
+                        a.p1x, a.p1y, a.p2x, a.p2y, a.ox, a.oy, a.fate);
+    else
+        traceLoop<false>(a.count, a.starts, a.directions, a.m, a.n, a.r, a.nOutside, a.nInside,
+                         a.p1x, a.p1y, a.p2x, a.p2y, a.ox, a.oy, a.fate);
 }
 
 }  // namespace
