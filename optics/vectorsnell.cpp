@@ -58,7 +58,7 @@ bool plainBatch(std::span<const Vec2> starts, std::span<const Vec2> directions) 
 }
 
 bool usableCircle(CircleShape c, double nOutside, double nInside) {
-    auto finite = [](double x) { return std::isfinite(x) && std::fabs(x) <= 1e12; };
+    auto finite = [](double x) { return std::isfinite(x) && std::fabs(x) <= batch::kInputLimit; };
     return finite(c.m) && finite(c.n) && finite(c.r) && c.r > 1e-6 && finite(nOutside) &&
            finite(nInside) && nOutside > 1e-6 && nInside > 1e-6;
 }
@@ -109,6 +109,7 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
     starts = starts.first(count);
     directions = directions.first(count);
     out.resize(count);
+    if (count == 0) return 0;
     if (!usableCircle(circle, nOutside, nInside)) {
         for (std::size_t i = 0; i < count; ++i)
             out[i] = exactStep(starts[i], directions[i], circle, nOutside, nInside);

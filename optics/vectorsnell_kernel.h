@@ -9,8 +9,8 @@
 // vectorises the loop): the line meets the circle where |r + t u| = R, r the start from the
 // centre and u the unit direction, at the points f -+ sqrt(R^2 - f.f) u with f = r - (r.u) u, the
 // foot of the perpendicular from the centre; each boundary refracts by vector Snell (refractUnit
-// in vectorsnell.cpp). A ray that falls in one of the bands below is
-// marked kFateFallback and traced by traceThroughCircle afterwards.
+// in vectorsnell.cpp). A ray that falls in one of the bands below is marked kFateFallback and
+// traced by traceThroughCircle afterwards.
 
 #include <cstddef>
 
@@ -48,7 +48,7 @@ namespace {
 
 // The bands where the loop does not decide. Each one is far wider than the rounding of the
 // loop and of traceThroughCircle, whose own decisions are knife edges there:
-// - the tangent: b^2 - c0 within 1e-6 R^2 of 0 (a line within about 5e-7 R of the tangent, an
+// - the tangent: R^2 - f.f within 1e-6 R^2 of 0 (a line within about 5e-7 R of the tangent, an
 //   angle of incidence within 1e-3 rad of 90 degrees), where traceThroughCircle grazes, or misses,
 //   or refracts at an angle so steep that its exit slack decides;
 // - the boundary: a start within about 5e-9 R of the circle, where rounding decides whether the
@@ -62,8 +62,8 @@ namespace {
 //   small to see, and one above 1e-7 makes it right);
 // - inputs the loop's doubles cannot carry: a start coordinate beyond kInputLimit in size, a
 //   direction's length outside [1e-100, kInputLimit], NaN.
-// Each band is widened by 64 ulps of r.r, so that starts far from the circle, whose squares
-// carry their own rounding, fall back rather than decide on it.
+// The bands of the tangent and of the boundary are widened by 64 ulps of r.r, so that starts far
+// from the circle, whose squares carry their own rounding, fall back rather than decide on it.
 constexpr double kTangentBand = 1e-6;
 constexpr double kBoundaryBand = 1e-8;
 constexpr double kCriticalBand = 1e-6;
