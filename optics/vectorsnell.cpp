@@ -1,7 +1,6 @@
 #include "optics/vectorsnell.h"
 
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 #include "optics/vectorsnell_kernel.h"
@@ -17,8 +16,6 @@ void traceBaseline(const Arrays& a) {
 }  // namespace batch
 
 namespace {
-
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
 // The arrays of one batch, kept from call to call (one set per thread) so that a trace per
 // frame allocates nothing once the count has been reached.
@@ -41,20 +38,6 @@ TracedRay exactStep(Vec2 start, Vec2 direction, CircleShape circle, double nOuts
     TracedRay ray = traceThroughCircle(start, direction, circle, nOutside, nInside);
     if (ray.onward) ray.onward = unit(*ray.onward);
     return ray;
-}
-
-// Whether the loop may take the batch as it comes (batch::Arrays::plain). The rays that are not
-// are counted in an integer, so that the loop vectorises; NaN fails every comparison.
-bool plainBatch(std::span<const Vec2> starts, std::span<const Vec2> directions) {
-    long long odd = 0;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const Vec2 p = starts[i], d = directions[i];
-        const bool plain = (std::fabs(p.x) <= batch::kInputLimit) &
-                           (std::fabs(p.y) <= batch::kInputLimit) &
-                           (std::fabs(d.x * d.x + d.y * d.y - 1.0) <= 8 * kEpsilon);
-        odd += plain ? 0 : 1;
-    }
-    return odd == 0;
 }
 
 bool usableCircle(CircleShape c, double nOutside, double nInside) {
@@ -118,26 +101,19 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
 
     thread_local Scratch s;
     s.resize(count);
-    const batch::Arrays arrays{count,
-                               &starts.data()->x,
-                               &directions.data()->x,
-                               circle.m,
-                               circle.n,
-                               circle.r,
-                               nOutside,
-                               nInside,
-                               s.p1x.data(),
-                               s.p1y.data(),
-                               s.p2x.data(),
-                               s.p2y.data(),
-                               s.ox.data(),
-                               s.oy.data(),
-                               s.fate.data(),
-                               plainBatch(starts, directions)};
-    if (path == BatchPath::Avx2 && avx2Available())
-        batch::traceAvx2(arrays);
-    else
-        batch::traceBaseline(arrays);
+    batch::Arrays arrays{count,        &starts.data()->x, &directions.data()->x,
+                         circle.m,     circle.n,          circle.r,
+                         nOutside,     nInside,           s.p1x.data(),
+                         s.p1y.data(), s.p2x.data(),      s.p2y.data(),
+                         s.ox.data(),  s.oy.data(),       s.fate.data(),
+                         true};
+    auto run = [&] {
+        if (path == BatchPath::Avx2 && avx2Available())
+            batch::traceAvx2(arrays);
+        else
+            batch::traceBaseline(arrays);
+    };
+    run();
 
     // The loop's codes as the rays' paths: how many points, whether the second one is the
     // entry (or else the exit), whether the ray goes on.
@@ -152,26 +128,39 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
         {2, RayFate::Passed, false, true},          {2, RayFate::ReflectedAtEntry, true, false},
         {3, RayFate::ReflectedAtExit, true, false}, {2, RayFate::ReflectedAtExit, false, false},
     };
+    // The rays' records from the loop's arrays; false where the loop marked a ray that it could
+    // not take as it came (batch::Arrays::plain).
     std::size_t exact = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        TracedRay& ray = out[i];
-        const double code = s.fate[i];
-        if (code == batch::kFateFallback) {
-            ray = exactStep(starts[i], directions[i], circle, nOutside, nInside);
-            ++exact;
-            continue;
+    auto records = [&] {
+        exact = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            TracedRay& ray = out[i];
+            const double code = s.fate[i];
+            if (code == batch::kFateNotPlain) return false;
+            if (code == batch::kFateFallback) {
+                ray = exactStep(starts[i], directions[i], circle, nOutside, nInside);
+                ++exact;
+                continue;
+            }
+            const Shape& shape = kShapes[static_cast<int>(code)];
+            const Vec2 entry{s.p1x[i], s.p1y[i]}, exit{s.p2x[i], s.p2y[i]};
+            ray.points[0] = starts[i];
+            ray.points[1] = shape.count < 2 ? Vec2{} : shape.secondIsEntry ? entry : exit;
+            ray.points[2] = shape.count < 3 ? Vec2{} : exit;
+            ray.count = shape.count;
+            ray.fate = shape.fate;
+            if (shape.goesOn)
+                ray.onward = Vec2{s.ox[i], s.oy[i]};
+            else
+                ray.onward.reset();
         }
-        const Shape& shape = kShapes[static_cast<int>(code)];
-        const Vec2 entry{s.p1x[i], s.p1y[i]}, exit{s.p2x[i], s.p2y[i]};
-        ray.points[0] = starts[i];
-        ray.points[1] = shape.count < 2 ? Vec2{} : shape.secondIsEntry ? entry : exit;
-        ray.points[2] = shape.count < 3 ? Vec2{} : exit;
-        ray.count = shape.count;
-        ray.fate = shape.fate;
-        if (shape.goesOn)
-            ray.onward = Vec2{s.ox[i], s.oy[i]};
-        else
-            ray.onward.reset();
+        return true;
+    };
+    if (!records()) {
+        // The batch again, each ray checked and its direction divided by its length.
+        arrays.plain = false;
+        run();
+        records();
     }
     return exact;
 }

@@ -28,6 +28,7 @@ inline constexpr double kFateReflectedAtEntry = 3;   // start, entry
 inline constexpr double kFateReflectedAtExit = 4;    // start, entry, exit
 inline constexpr double kFateReflectedInside = 5;    // start, exit
 inline constexpr double kFateFallback = 6;           // for traceThroughCircle
+inline constexpr double kFateNotPlain = 7;           // for the checking loop (Arrays::plain)
 
 // The rays in, the circle, and what became of each ray: its entry point (p1), its exit point
 // (p2), its onward unit direction (o) and its fate code.
@@ -37,7 +38,9 @@ struct Arrays {
     const double* directions;  // likewise
     double m, n, r, nOutside, nInside;
     double *p1x, *p1y, *p2x, *p2y, *ox, *oy, *fate;
-    // Every coordinate within kInputLimit, every direction of unit length within 8 ulps.
+    // Whether the loop may take the rays as they come: every start coordinate within kInputLimit,
+    // every direction of unit length within 8 ulps. A ray that is not is marked kFateNotPlain,
+    // and the batch is then to be traced again with `plain` false.
     bool plain;
 };
 
@@ -70,6 +73,7 @@ constexpr double kCriticalBand = 1e-6;
 constexpr double kTurnLow = 1e-15;
 constexpr double kTurnHigh = 1e-7;
 constexpr double kRounding = 64 * 2.220446049250313e-16;
+constexpr double kUnitSlack = 8 * 2.220446049250313e-16;
 
 inline double absolute(double x) {
     return __builtin_fabs(x);
@@ -79,11 +83,10 @@ inline double root(double x) {
 }
 
 // The loop itself, its arrays as restrict parameters (the compiler honours restrict there, not
-// on local pointers) so that it may assume they do not overlap. With `Plain` the caller has
-// checked the whole batch: every coordinate within kInputLimit and every direction of unit length
-// to within rounding, so that the loop takes the directions as they come and checks nothing of its
-// inputs (which spares a square root, a division and the registers of the checks); otherwise
-// each ray is checked and its direction divided by its length.
+// on local pointers) so that it may assume they do not overlap. With `Plain` it takes the
+// directions as they come (which spares a square root and a division per ray) and only marks
+// the rays for which that would not do (Arrays::plain); otherwise it checks each ray's inputs and
+// divides its direction by its length.
 template <bool Plain>
 inline void traceLoop(std::size_t count, const double* __restrict starts,
                       const double* __restrict directions, double m, double cn, double r,
@@ -103,8 +106,12 @@ inline void traceLoop(std::size_t count, const double* __restrict starts,
         const double sxi = starts[2 * i], syi = starts[2 * i + 1];
         const double dxi = directions[2 * i], dyi = directions[2 * i + 1];
         bool usable = true;
+        bool plain = true;
         double ux = dxi, uy = dyi;
-        if constexpr (!Plain) {
+        if constexpr (Plain) {
+            plain = (absolute(sxi) <= kInputLimit) & (absolute(syi) <= kInputLimit) &
+                    (absolute(dxi * dxi + dyi * dyi - 1.0) <= kUnitSlack);
+        } else {
             const double len2 = dxi * dxi + dyi * dyi;
             usable = (absolute(sxi) <= kInputLimit) & (absolute(syi) <= kInputLimit) &
                      (len2 >= 1e-200) & (len2 <= kInputLimit * kInputLimit);
@@ -168,7 +175,7 @@ inline void traceLoop(std::size_t count, const double* __restrict starts,
         const double inner = reflected2 ? reflectedAtExit : passed;
         const double met = reflected1 ? kFateReflectedAtEntry : inner;
         const double code = missed ? kFateMissed : met;
-        fate[i] = decided ? code : kFateFallback;
+        fate[i] = plain ? (decided ? code : kFateFallback) : kFateNotPlain;
         p1x[i] = m + q1x;
         p1y[i] = cn + q1y;
         p2x[i] = m + q2x;

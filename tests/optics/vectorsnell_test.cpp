@@ -174,6 +174,14 @@ std::vector<RaySetup> setups() {
         cone("PointAboveTheAxis", 1.33, 1.0, {kBall.m - 300, kBall.n + 250}, 501, Exact::Any));
     s.push_back(fan("LongAndShortDirections", 1.0, 1.5, {kBall.m - 400, kBall.n + 20},
                     evenly(-0.2, 0.2, 41), Exact::Any, 1e-3));
+    {
+        // Unit directions but the last: the batch is taken as it comes until that ray, then
+        // again with every ray checked.
+        RaySetup last =
+            beam("OneLongDirectionLast", 1.0, 1.5, evenly(-0.9 * R, 0.9 * R, 101), Exact::None);
+        last.directions.back() = {2.0, 0.0};
+        s.push_back(last);
+    }
     for (unsigned seed = 1; seed <= 6; ++seed)
         s.push_back(random("Random" + std::to_string(seed), seed, 2000));
     return s;
