@@ -3,8 +3,9 @@
 // traceThroughCircle ray by ray (the trace of today), the batch tracer along both of its paths,
 // and the least a trace of the same rays can cost on this machine: a minimal loop of vector
 // Snell on structures of arrays, here only, with no checks and no fallback, built plain and for
-// AVX2. The target: the batch along the path the program takes within twice the minimal loop
-// along the same kind of path.
+// AVX2, timed alone and as a whole tracer (the caller's rays into its arrays, its results into
+// the caller's TracedRay records, the batch's whole job). The target: the batch along the path
+// the program takes within twice the minimal tracer along the same kind of path.
 
 #include <cmath>
 #include <vector>
