@@ -10,7 +10,7 @@ set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench}
-PROGRAMS=(canvas demos growth live)
+PROGRAMS=(canvas demos growth live trace)
 
 source "$ROOT/scripts/deps.sh"
 
