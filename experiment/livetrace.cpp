@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "optics/paraxial.h"
+#include "optics/vectorsnell.h"
 
 namespace lumera {
 
@@ -110,6 +111,13 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
         sourceDistance = s;
     }
     const std::vector<SourceRay> rays = sourceRays(setup);
+    std::vector<Vec2> starts, directions;
+    starts.reserve(rays.size());
+    directions.reserve(rays.size());
+    for (const SourceRay& r : rays) {
+        starts.push_back(r.start);
+        directions.push_back(r.direction);
+    }
     for (double nm : wavelengths(setup)) {
         ColourTrace colour;
         colour.wavelengthNm = nm;
@@ -117,13 +125,14 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
         colour.image = sourceDistance ? optics::ballImage(setup.n1, colour.nInside, setup.radius,
                                                           *sourceDistance)
                                       : optics::ballFocus(setup.n1, colour.nInside, setup.radius);
-        colour.rays.reserve(rays.size());
+        // Every ray at once by vector Snell; those it cannot decide safely by the exact step.
+        optics::traceThroughCircleBatch(starts, directions, lens, setup.n1, colour.nInside,
+                                        colour.rays);
         colour.curve.reserve(rays.size());
         double marginal = -1.0;
-        for (const SourceRay& r : rays) {
-            const optics::TracedRay ray =
-                optics::traceThroughCircle(r.start, r.direction, lens, setup.n1, colour.nInside);
-            colour.rays.push_back(ray);
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const SourceRay& r = rays[i];
+            const optics::TracedRay& ray = colour.rays[i];
             if (ray.fate == optics::RayFate::ReflectedAtEntry ||
                 ray.fate == optics::RayFate::ReflectedAtExit)
                 ++colour.totallyReflected;

@@ -1,8 +1,8 @@
 #pragma once
 // The live experiment's state and what follows from it: a ball lens on the optical axis, lit by
-// a parallel beam or a point source, every ray traced through it (optics/singleray.h) in one
-// colour or in the three of white light, with the paraxial focus, the marginal ray's crossing
-// and the crossing of every ray against its height. World units are the canvas's: x to the
+// a parallel beam or a point source, every ray traced through it (all at once, by vector Snell:
+// optics/vectorsnell.h) in one colour or in the three of white light, with the paraxial focus,
+// the marginal ray's crossing and the crossing of every ray against its height. World units are the canvas's: x to the
 // right, y up, 4 units to the millimetre; the axis is y = 0.
 
 #include <QPointF>

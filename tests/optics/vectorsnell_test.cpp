@@ -196,8 +196,6 @@ const char* fateName(RayFate f) {
     switch (f) {
         case RayFate::Missed:
             return "Missed";
-        case RayFate::Grazed:
-            return "Grazed";
         case RayFate::Passed:
             return "Passed";
         case RayFate::ReflectedAtEntry:
