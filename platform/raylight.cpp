@@ -21,8 +21,7 @@ namespace lumera {
 
 namespace {
 
-constexpr std::uint32_t kWeightUnit = 4096;  // plane value of a whole unit of weight
-constexpr int kMaxLanes = 8;                 // threads drawing segments at once
+constexpr int kMaxLanes = 8;  // threads drawing segments at once
 constexpr std::size_t kSegmentsPerLane = 1024;
 constexpr int kRowsPerBand = 16;  // at least, in each band of the picture made at once
 
@@ -231,57 +230,58 @@ QImage makePicture(QSize pixels) {
 
 }  // namespace
 
-void RayLight::release() {
+const std::uint32_t* RayPlanes::plane(std::size_t i) const {
+    return lanes_.empty()
+               ? nullptr
+               : lanes_[0].data() + i * std::size_t(size_.width()) * std::size_t(size_.height());
+}
+
+int RayPlanes::threads() const {
+    return threads_ > 0 ? threads_ : QThreadPool::globalInstance()->maxThreadCount() + 1;
+}
+
+void RayPlanes::release() {
     lanes_.clear();
     lanes_.shrink_to_fit();
-    histograms_.clear();
-    histograms_.shrink_to_fit();
-    picture_ = QImage();
     size_ = QSize();
-    planeCount_ = 0;
+    count_ = 0;
 }
 
-// The planes for `lanes` threads (kept where their size and count stay), the histograms and the
-// picture: everything allocated before any thread starts.
-void RayLight::prepare(QSize pixels, std::size_t planes, std::size_t lanes) {
-    if (pixels != size_ || planes != planeCount_) {
-        lanes_.clear();
-        size_ = pixels;
-        planeCount_ = planes;
-    }
+// The planes for `lanes` threads, those kept where their size and count stay; all of them
+// allocated before any thread starts.
+void RayPlanes::prepare(QSize pixels, std::size_t planes, std::size_t lanes) {
+    if (pixels != size_ || planes != count_) release();
     if (lanes_.size() > lanes) lanes_.resize(lanes);
     const std::size_t values = std::size_t(pixels.width()) * std::size_t(pixels.height()) * planes;
-    while (lanes_.size() < lanes)
-        lanes_.emplace_back(values, std::uint32_t(0), std::pmr::get_default_resource());
-    if (picture_.size() != pixels) picture_ = makePicture(pixels);
+    try {
+        while (lanes_.size() < lanes)
+            lanes_.emplace_back(values, std::uint32_t(0), std::pmr::get_default_resource());
+    } catch (...) {
+        release();
+        throw;
+    }
+    size_ = pixels;
+    count_ = planes;
 }
 
-const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
-                               float weight, const std::vector<QColor>& tints,
-                               RayExposure exposure) {
-    if (pixels.isEmpty()) {
-        release();
-        return picture_;
-    }
+void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                     std::size_t planes, float weight) {
+    planes = std::min(planes, segments.size());
     const int w = pixels.width(), h = pixels.height();
-    const std::size_t area = std::size_t(w) * std::size_t(h);
-    const std::size_t planes = std::min<std::size_t>({segments.size(), tints.size(), 3});
-    const int threads =
-        threads_ > 0 ? threads_ : QThreadPool::globalInstance()->maxThreadCount() + 1;
-
+    const std::size_t area = std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0));
+    const int most = threads();
     std::size_t total = 0;
     for (std::size_t i = 0; i < planes; ++i) total += segments[i].size();
     const std::size_t byMemory =
-        planes == 0 ? 1 : std::max<std::size_t>(1, kMaxPlaneValues / (planes * area));
-    const int lanes = int(std::clamp<std::size_t>(
-        total / kSegmentsPerLane, 1,
-        std::min<std::size_t>({std::size_t(threads), kMaxLanes, byMemory})));
-    const int bands = std::clamp(h / kRowsPerBand, 1, threads);
-    if (histograms_.size() != std::size_t(bands)) histograms_.assign(std::size_t(bands), {});
+        planes * area == 0 ? 1 : std::max<std::size_t>(1, kMaxValues / (planes * area));
+    const int lanes = int(
+        std::clamp<std::size_t>(total / kSegmentsPerLane, 1,
+                                std::min<std::size_t>({std::size_t(most), kMaxLanes, byMemory})));
     prepare(pixels, planes, std::size_t(lanes));
+    if (area == 0) return;
 
-    const auto unit = std::uint32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kWeightUnit));
-    atOnce(lanes, threads, [&](int lane) {
+    const auto unit = std::uint32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kUnit));
+    atOnce(lanes, most, [&](int lane) {
         std::uint32_t* base = lanes_[std::size_t(lane)].data();
         std::fill_n(base, planes * area, 0u);
         for (std::size_t i = 0; i < planes; ++i) {
@@ -292,6 +292,45 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
                 addSegment(base + i * area, w, h, lines[k], unit);
         }
     });
+    if (lanes == 1) return;
+    // The other threads' planes summed into the first's, in bands of rows.
+    const int bands = std::clamp(h / kRowsPerBand, 1, most);
+    atOnce(bands, most, [&](int band) {
+        const std::size_t from = std::size_t(std::int64_t(band) * h / bands) * std::size_t(w);
+        const std::size_t to = std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w);
+        for (std::size_t i = 0; i < planes; ++i) {
+            std::uint32_t* into = lanes_[0].data() + i * area;
+            for (std::size_t lane = 1; lane < lanes_.size(); ++lane) {
+                const std::uint32_t* other = lanes_[lane].data() + i * area;
+                for (std::size_t p = from; p < to; ++p) into[p] += other[p];
+            }
+        }
+    });
+}
+
+void RayLight::release() {
+    planes_.release();
+    histograms_.clear();
+    histograms_.shrink_to_fit();
+    picture_ = QImage();
+}
+
+const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                               float weight, const std::vector<QColor>& tints,
+                               RayExposure exposure) {
+    if (pixels.isEmpty()) {
+        release();
+        return picture_;
+    }
+    const int h = pixels.height();
+    const int threads = planes_.threads();
+    const int bands = std::clamp(h / kRowsPerBand, 1, threads);
+    if (histograms_.size() != std::size_t(bands)) histograms_.assign(std::size_t(bands), {});
+    // Everything had before the last picture is replaced.
+    QImage fresh = picture_.size() == pixels ? QImage() : makePicture(pixels);
+    const std::size_t planes = std::min<std::size_t>({segments.size(), tints.size(), 3});
+    planes_.draw(pixels, segments, planes, weight);
+    if (!fresh.isNull()) picture_ = std::move(fresh);
 
     float tint[3][3] = {};
     for (std::size_t i = 0; i < planes; ++i) {
@@ -303,20 +342,20 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
         return std::pair{int(std::int64_t(band) * h / bands),
                          int(std::int64_t(band + 1) * h / bands)};
     };
-    if (lanes > 1 || exposure.automatic)
-        atOnce(bands, threads, [&](int band) {
-            const auto [first, end] = rows(band);
-            sumAndCount(first, end, tint, planes, exposure.automatic,
-                        histograms_[std::size_t(band)]);
-        });
 
     // The exposure, per plane unit of brightness.
-    double perUnit = exposure.factor * kLn10 / kWeightUnit;
+    double perUnit = exposure.factor * kLn10 / RayPlanes::kUnit;
     if (exposure.automatic) {
+        atOnce(bands, threads, [&](int band) {
+            const auto [first, end] = rows(band);
+            count(first, end, tint, histograms_[std::size_t(band)]);
+        });
         std::uint64_t lit = 0;
         for (const Histogram& histogram : histograms_)
             for (std::uint32_t n : histogram) lit += n;
+        perUnit = double(factor_) * kLn10 / RayPlanes::kUnit;
         if (lit > 0) {
+            // The brightest 1 % (at least one pixel): the bin where they begin, and its top.
             const std::uint64_t brightest = std::max<std::uint64_t>(1, (lit + 99) / 100);
             std::uint64_t above = 0;
             int bin = kBins - 1;
@@ -325,11 +364,9 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
                 if (above >= brightest) break;
             }
             perUnit = kLn10 / binTop(bin);
-        } else {
-            perUnit = double(factor_) * kLn10 / kWeightUnit;
         }
     }
-    factor_ = float(perUnit * kWeightUnit / kLn10);
+    factor_ = float(perUnit * RayPlanes::kUnit / kLn10);
 
     float scale[3][3] = {};
     for (std::size_t i = 0; i < planes; ++i)
@@ -337,32 +374,23 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
             scale[i][c] = float(tint[i][c] * perUnit * kToneSteps / kToneTop);
     atOnce(bands, threads, [&](int band) {
         const auto [first, end] = rows(band);
-        toImage(first, end, scale, planes);
+        toImage(first, end, scale);
     });
     return picture_;
 }
 
-// Each plane's pixels of the rows summed over the threads' planes into the first's, and where
-// `count`, the histogram of the lit pixels' brightness (the colour's largest channel, the tints
-// taken at 0 .. 1).
-void RayLight::sumAndCount(int firstRow, int endRow, const float (&tint)[3][3], std::size_t planes,
-                           bool count, Histogram& histogram) {
+// The histogram of the rows' lit pixels by brightness: the colour's largest channel, the tints
+// taken at 0 .. 1.
+void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
+                     Histogram& histogram) const {
     std::fill(histogram.begin(), histogram.end(), 0u);
-    const std::size_t area = std::size_t(size_.width()) * std::size_t(size_.height());
-    const std::size_t from = std::size_t(firstRow) * std::size_t(size_.width());
-    const std::size_t to = std::size_t(endRow) * std::size_t(size_.width());
-    std::uint32_t* sum = lanes_[0].data();
-    for (std::size_t i = 0; i < planes; ++i)
-        for (std::size_t lane = 1; lane < lanes_.size(); ++lane) {
-            const std::uint32_t* other = lanes_[lane].data() + i * area;
-            std::uint32_t* into = sum + i * area;
-            for (std::size_t p = from; p < to; ++p) into[p] += other[p];
-        }
-    if (!count) return;
-    for (std::size_t p = from; p < to; ++p) {
+    const std::size_t width = std::size_t(planes_.size().width());
+    const std::uint32_t* plane[3] = {};
+    for (std::size_t i = 0; i < planes_.count(); ++i) plane[i] = planes_.plane(i);
+    for (std::size_t p = std::size_t(firstRow) * width; p < std::size_t(endRow) * width; ++p) {
         float r = 0, g = 0, b = 0;
-        for (std::size_t i = 0; i < planes; ++i) {
-            const auto v = float(sum[i * area + p]);
+        for (std::size_t i = 0; i < planes_.count(); ++i) {
+            const auto v = float(plane[i][p]);
             r += v * tint[i][0];
             g += v * tint[i][1];
             b += v * tint[i][2];
@@ -372,14 +400,14 @@ void RayLight::sumAndCount(int firstRow, int endRow, const float (&tint)[3][3], 
     }
 }
 
-// The rows of the picture from the first thread's planes: each channel the planes' values times
-// `scale` (the tint, the exposure and the tone curve's steps per unit), then the curve.
-void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3], std::size_t planes) {
+// The rows of the picture: each channel the planes' values times `scale` (the tint, the
+// exposure and the tone curve's steps per unit), then the curve.
+void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
     const std::array<std::uint8_t, kToneSteps>& curve = toneCurve();
-    const std::size_t width = std::size_t(size_.width());
-    const std::size_t area = width * std::size_t(size_.height());
+    const std::size_t width = std::size_t(planes_.size().width());
+    const std::size_t planes = planes_.count();
     const std::uint32_t* plane[3] = {};
-    for (std::size_t i = 0; i < planes; ++i) plane[i] = lanes_[0].data() + i * area;
+    for (std::size_t i = 0; i < planes; ++i) plane[i] = planes_.plane(i);
     constexpr float kTop = float(kToneSteps - 1);
     auto channel = [&](float v) { return unsigned(curve[std::size_t(std::min(v, kTop))]); };
     uchar* bits = picture_.bits();

@@ -8,18 +8,6 @@
 // 9000 segments, and QPainter takes about 126 ms for them antialiased and translucent (50 ms
 // opaque; measured on 700 x 520 pixels), where a drag step has 16.7 ms in all. Summing also
 // shows where the rays crowd together (the caustic), which overdrawn translucent lines hide.
-//
-// The segments are drawn by the threads of Qt's global pool, split evenly between them, each
-// thread into planes of its own; the planes are summed while the picture is made, also on the
-// pool. The planes hold whole numbers (1/4096 of a unit of weight), so the sum is the same in
-// whatever order the threads add it: the picture does not depend on how many threads drew it.
-//
-// Memory: the planes and the picture are kept from frame to frame and made again only when the
-// size, the colours or the threads drawing change, so a picture that shrinks gives its memory
-// back. They come from the default memory resource (std::pmr::get_default_resource()) at the
-// moment they are made; a resource that cannot give them throws std::bad_alloc out of render(),
-// which then leaves the last picture as it was. The caller bounds the size: every plane and the
-// picture have its pixels, and at most kMaxPlaneValues values are kept in planes in all.
 
 #include <QColor>
 #include <QImage>
@@ -42,24 +30,65 @@ struct RayExposure {
     float factor = 1.0f;
 };
 
-class RayLight {
+// The summed light of segments: a plane of whole numbers per colour, each segment added along
+// its line with antialiasing, kUnit per unit of weight. The segments are drawn by the threads of
+// Qt's global pool, split evenly between them, each thread into planes of its own, and those are
+// then summed, in bands of rows, also on the pool: whole numbers sum to the same in whatever
+// order, so the planes do not depend on how many threads drew them.
+class RayPlanes {
   public:
-    // Every plane value kept, in all threads' planes together: 2^26 values (256 MB). Fewer
-    // threads draw where their planes would take more.
-    static constexpr std::size_t kMaxPlaneValues = std::size_t(1) << 26;
+    static constexpr std::uint32_t kUnit = 4096;  // a plane's value for a whole unit of weight
+    // Every value kept, in all threads' planes together: 2^26 (256 MB). Fewer threads draw
+    // where their planes would take more.
+    static constexpr std::size_t kMaxValues = std::size_t(1) << 26;
 
     // At most `threads` threads draw at once, this one included (0: as many as Qt's global
     // pool has, this one added; 1: this thread alone).
-    explicit RayLight(int threads = 0) : threads_(threads) {}
+    explicit RayPlanes(int threads = 0) : threads_(threads) {}
 
-    // The picture of `segments[i]` (device pixels, anywhere: clipped here) in plane i, each
-    // added with `weight` per pixel of its length along its major axis (in steps of 1/4096),
-    // shared between the two pixels nearest its centre line (Wu's antialiasing); then each
-    // pixel's colour, `tints[i]` times the intensity of plane i summed over the planes, exposed
-    // and put through the tone curve 1 - exp(-x) per channel (black where no ray passes). Up to
-    // three planes are shown. Every thread has ended when this returns, also when it throws.
-    // Throws std::bad_alloc when the planes or the picture cannot be made; picture() is then
-    // the one before.
+    // Draws `segments[i]` (device pixels, anywhere: clipped here) into plane i for i below
+    // `planes`, in place of what was drawn before: each adds `weight` (in steps of 1 / kUnit)
+    // per pixel of its length along its major axis, shared between the two pixels nearest its
+    // centre line (Wu's antialiasing; the two shares sum to the weight exactly). Every thread has
+    // ended when this returns, also when it throws. Throws std::bad_alloc when the planes cannot
+    // be had; there are none then.
+    void draw(QSize pixels, const std::vector<std::vector<QLineF>>& segments, std::size_t planes,
+              float weight);
+
+    QSize size() const { return size_; }
+    std::size_t count() const { return count_; }
+    // Plane i's values, size().width() x size().height() of them, row after row.
+    const std::uint32_t* plane(std::size_t i) const;
+    // The most threads working at once.
+    int threads() const;
+    // Gives the memory of the planes back.
+    void release();
+
+  private:
+    using Lane = std::pmr::vector<std::uint32_t>;  // the planes of one thread, one after another
+    void prepare(QSize pixels, std::size_t planes, std::size_t lanes);
+
+    int threads_;
+    QSize size_;
+    std::size_t count_ = 0;
+    std::vector<Lane> lanes_;
+};
+
+// The picture of the planes: each pixel's colour, `tints[i]` times the value of plane i summed
+// over the planes, exposed and put through the tone curve 1 - exp(-x) per channel (black where
+// no ray passes). The planes and the picture are kept from frame to frame and made again only
+// when the size, the colours or the threads drawing change, so a picture that shrinks gives its
+// memory back. They come from the default memory resource (std::pmr::get_default_resource()) at
+// the moment they are made; where it cannot give them, render() throws std::bad_alloc and leaves
+// the last picture as it was. The caller bounds the size.
+class RayLight {
+  public:
+    explicit RayLight(int threads = 0) : planes_(threads) {}
+
+    // The picture of `segments[i]` in plane i (RayPlanes::draw), up to three planes, each
+    // pixel's colour their sum tinted by `tints`, exposed by `exposure`. Every thread has ended
+    // when this returns, also when it throws. Throws std::bad_alloc when the planes or the
+    // picture cannot be had; picture() is then the one before.
     const QImage& render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
                          float weight, const std::vector<QColor>& tints, RayExposure exposure = {});
 
@@ -73,19 +102,13 @@ class RayLight {
     void release();
 
   private:
-    using Plane = std::pmr::vector<std::uint32_t>;  // the planes of one thread, one after another
-    static constexpr int kBins = 8192;              // of the histogram of brightness
+    static constexpr int kBins = 8192;  // of the histogram of brightness
     using Histogram = std::array<std::uint32_t, kBins>;
 
-    void prepare(QSize pixels, std::size_t planes, std::size_t lanes);
-    void sumAndCount(int firstRow, int endRow, const float (&tint)[3][3], std::size_t planes,
-                     bool count, Histogram& histogram);
-    void toImage(int firstRow, int endRow, const float (&scale)[3][3], std::size_t planes);
+    void count(int firstRow, int endRow, const float (&tint)[3][3], Histogram& histogram) const;
+    void toImage(int firstRow, int endRow, const float (&scale)[3][3]);
 
-    int threads_;
-    QSize size_;
-    std::size_t planeCount_ = 0;
-    std::vector<Plane> lanes_;
+    RayPlanes planes_;
     std::vector<Histogram> histograms_;
     QImage picture_;
     float factor_ = 1.0f;
