@@ -131,9 +131,12 @@ void atOnce(int n, int threads, const std::function<void(int)>& job) {
 }
 
 // Clips the segment a-b to the rectangle [0, hiX] x [0, hiY] (Liang and Barsky); false if
-// nothing of it lies inside.
+// nothing of it lies inside. An end moved to an edge is put on it exactly: computed from an end
+// far away it would miss the edge by the rounding of that end's size, and the first pixel on the
+// edge would be lost.
 bool clip(double& ax, double& ay, double& bx, double& by, double hiX, double hiY) {
     double t0 = 0, t1 = 1;
+    int edge0 = -1, edge1 = -1;
     const double dx = bx - ax, dy = by - ay;
     const double p[] = {-dx, dx, -dy, dy};
     const double q[] = {ax, hiX - ax, ay, hiY - ay};
@@ -143,16 +146,27 @@ bool clip(double& ax, double& ay, double& bx, double& by, double hiX, double hiY
             continue;
         }
         const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
+        if (p[i] < 0) {
+            if (r > t0) t0 = r, edge0 = i;
+        } else if (r < t1) {
+            t1 = r, edge1 = i;
+        }
         if (t0 > t1) return false;
     }
-    bx = ax + t1 * dx;
-    by = ay + t1 * dy;
-    ax = ax + t0 * dx;
-    ay = ay + t0 * dy;
+    const double edges[] = {0, hiX, 0, hiY};
+    auto onto = [&](double t, int edge, double& x, double& y) {
+        x = ax + t * dx;
+        y = ay + t * dy;
+        if (edge < 0) return;
+        (edge < 2 ? x : y) = edges[edge];
+        x = std::clamp(x, 0.0, hiX);
+        y = std::clamp(y, 0.0, hiY);
+    };
+    double nx, ny;
+    onto(t1, edge1, bx, by);
+    onto(t0, edge0, nx, ny);
+    ax = nx;
+    ay = ny;
     return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
 }
 
