@@ -340,8 +340,14 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
     const int threads = planes_.threads();
     const int bands = std::clamp(h / kRowsPerBand, 1, threads);
     if (histograms_.size() != std::size_t(bands)) histograms_.assign(std::size_t(bands), {});
-    // Everything had before the last picture is replaced.
-    QImage fresh = picture_.size() == pixels ? QImage() : makePicture(pixels);
+    // At another size the last picture is of no use and goes first, with the planes, so that
+    // no more than the new ones are held at once; the new one is the picture once drawn.
+    QImage fresh;
+    if (picture_.size() != pixels) {
+        picture_ = QImage();
+        planes_.release();
+        fresh = makePicture(pixels);
+    }
     const std::size_t planes = std::min<std::size_t>({segments.size(), tints.size(), 3});
     planes_.draw(pixels, segments, planes, weight);
     if (!fresh.isNull()) picture_ = std::move(fresh);
