@@ -554,6 +554,30 @@
         <source>Obrázek uložen: %1</source>
         <translation>Picture saved: %1</translation>
     </message>
+    <message>
+        <source>Expozice</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Jak jasně se kreslí světlo paprsků: doprava jasněji, čtyři kroky na dvojnásobek</source>
+        <translation>How brightly the rays' light is drawn: brighter to the right, four steps to a doubling</translation>
+    </message>
+    <message>
+        <source>automaticky</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Automatická expozice</source>
+        <translation>Automatic exposure</translation>
+    </message>
+    <message>
+        <source>Expozice zvolená tak, aby nejjasnější 1 % osvětlených bodů teprve začínalo bělet</source>
+        <translation>An exposure chosen so that only the brightest 1 % of lit pixels begin to turn white</translation>
+    </message>
+    <message>
+        <source>&amp;Expozice:</source>
+        <translation>&amp;Exposure:</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LivePlot</name>
@@ -674,6 +698,14 @@
     <message>
         <source>Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, %3, %4.</source>
         <translation>A ball lens of radius %1 mm centred on the axis at x = %2 mm, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Na obraz paprsků (%1 × %2 px) není dost paměti: zůstává předchozí.</source>
+        <translation>Not enough memory for the picture of the rays (%1 × %2 px): the previous one stays.</translation>
+    </message>
+    <message>
+        <source>Na obraz paprsků (%1 × %2 px) není dost paměti: paprsky nejsou vidět.</source>
+        <translation>Not enough memory for the picture of the rays (%1 × %2 px): the rays are not shown.</translation>
     </message>
 </context>
 <context>
