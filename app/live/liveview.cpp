@@ -233,6 +233,22 @@ void LiveView::drawRays(QSize pixels, qreal ratio) {
                     lines.emplace_back(device(ray.last()), device(*end));
         }
     }
+    // The colours of white light balanced so that together they are white where they overlap
+    // (each channel scaled to the weakest channel's sum), as they were when the sum saturated.
+    if (tints_.size() > 1) {
+        double sum[3] = {};
+        for (const QColor& tint : tints_) {
+            sum[0] += tint.redF();
+            sum[1] += tint.greenF();
+            sum[2] += tint.blueF();
+        }
+        const double least = std::min({sum[0], sum[1], sum[2]});
+        if (least > 0)
+            for (QColor& tint : tints_)
+                tint = QColor::fromRgbF(float(tint.redF() * least / sum[0]),
+                                        float(tint.greenF() * least / sum[1]),
+                                        float(tint.blueF() * least / sum[2]));
+    }
     light_.render(pixels, segments_, weight, tints_, exposure_);
 }
 

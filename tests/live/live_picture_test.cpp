@@ -169,6 +169,20 @@ TEST_F(LivePicture, APictureThatCannotBeHadLeavesTheWindowWorking) {
     EXPECT_EQ(lightAt(-300, 40), qRed(colourAt(before, at(-300, 40)).rgb()));
 }
 
+// The three colours of white light on one another, before the lens (and behind it in a glass
+// of no dispersion), are white: as they were when their sum saturated.
+TEST_F(LivePicture, WhiteLightIsWhiteWhereItsColoursOverlap) {
+    part<QCheckBox>(live, u"liveWhiteLightBox"_s)->click();
+    ASSERT_EQ(model->trace().colours.size(), 3u);
+    const QImage image = view->grab().toImage();
+    for (const QPointF world : {QPointF(-300, 40), QPointF(-450, -20.5), QPointF(-200, 0.9)}) {
+        const QColor c = colourAt(image, at(world.x(), world.y()));
+        EXPECT_GT(c.red(), 20) << world.x() << ", " << world.y();
+        EXPECT_NEAR(c.green(), c.red(), 1) << world.x() << ", " << world.y();
+        EXPECT_NEAR(c.blue(), c.red(), 1) << world.x() << ", " << world.y();
+    }
+}
+
 TEST_F(LivePicture, ExposureIsAutomaticUntilTheUserSetsIt) {
     auto* automatic = part<QCheckBox>(live, u"liveExposureAutoBox"_s);
     auto* slider = part<QSlider>(live, u"liveExposureSlider"_s);
