@@ -297,7 +297,8 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
     const auto unit = std::uint32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kUnit));
     atOnce(lanes, most, [&](int lane) {
         std::uint32_t* base = lanes_[std::size_t(lane)].data();
-        std::fill_n(base, planes * area, 0u);
+        // The other threads' planes were emptied as they were summed.
+        if (lane == 0) std::fill_n(base, planes * area, 0u);
         for (std::size_t i = 0; i < planes; ++i) {
             const std::vector<QLineF>& lines = segments[i];
             const std::size_t from = lines.size() * std::size_t(lane) / std::size_t(lanes);
@@ -307,7 +308,8 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
         }
     });
     if (lanes == 1) return;
-    // The other threads' planes summed into the first's, in bands of rows.
+    // The other threads' planes summed into the first's, in bands of rows, and emptied for the
+    // next frame on the way.
     const int bands = std::clamp(h / kRowsPerBand, 1, most);
     atOnce(bands, most, [&](int band) {
         const std::size_t from = std::size_t(std::int64_t(band) * h / bands) * std::size_t(w);
@@ -315,8 +317,11 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
         for (std::size_t i = 0; i < planes; ++i) {
             std::uint32_t* into = lanes_[0].data() + i * area;
             for (std::size_t lane = 1; lane < lanes_.size(); ++lane) {
-                const std::uint32_t* other = lanes_[lane].data() + i * area;
-                for (std::size_t p = from; p < to; ++p) into[p] += other[p];
+                std::uint32_t* other = lanes_[lane].data() + i * area;
+                for (std::size_t p = from; p < to; ++p) {
+                    into[p] += other[p];
+                    other[p] = 0;
+                }
             }
         }
     });
@@ -407,7 +412,11 @@ void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
     const std::size_t width = std::size_t(planes_.size().width());
     const std::uint32_t* plane[3] = {};
     for (std::size_t i = 0; i < planes_.count(); ++i) plane[i] = planes_.plane(i);
+    const std::size_t planes = planes_.count();
     for (std::size_t p = std::size_t(firstRow) * width; p < std::size_t(endRow) * width; ++p) {
+        std::uint32_t any = 0;
+        for (std::size_t i = 0; i < planes; ++i) any |= plane[i][p];
+        if (any == 0) continue;
         float r = 0, g = 0, b = 0;
         for (std::size_t i = 0; i < planes_.count(); ++i) {
             const auto v = float(plane[i][p]);
@@ -440,6 +449,10 @@ void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
         } else if (planes == 1) {
             const std::uint32_t* p0 = plane[0] + row;
             for (std::size_t x = 0; x < width; ++x) {
+                if (p0[x] == 0) {
+                    line[x] = 0xFF000000u;
+                    continue;
+                }
                 const auto v = float(p0[x]);
                 line[x] = 0xFF000000u | channel(v * scale[0][0]) << 16 |
                           channel(v * scale[0][1]) << 8 | channel(v * scale[0][2]);
@@ -448,6 +461,10 @@ void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
             const std::uint32_t *p0 = plane[0] + row, *p1 = plane[1] + row,
                                 *p2 = planes > 2 ? plane[2] + row : nullptr;
             for (std::size_t x = 0; x < width; ++x) {
+                if ((p0[x] | p1[x] | (p2 ? p2[x] : 0u)) == 0) {
+                    line[x] = 0xFF000000u;
+                    continue;
+                }
                 const auto v0 = float(p0[x]), v1 = float(p1[x]), v2 = p2 ? float(p2[x]) : 0.0f;
                 const float r = v0 * scale[0][0] + v1 * scale[1][0] + v2 * scale[2][0];
                 const float g = v0 * scale[0][1] + v1 * scale[1][1] + v2 * scale[2][1];
