@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxLanes = 8;  // threads drawing segments at once
 constexpr std::size_t kSegmentsPerLane = 1024;
 constexpr int kRowsPerBand = 16;  // at least, in each band of the picture made at once
+constexpr int kMaxBands = 8;      // bands of the picture made at once
 
 // The tone curve 1 - exp(-x) as 8-bit values, x from 0 to ln 510 (where it reaches 254.5) in
 // kToneSteps steps, each the curve at its middle: within 0.2 of the exact value.
@@ -310,7 +311,7 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
     if (lanes == 1) return;
     // The other threads' planes summed into the first's, in bands of rows, and emptied for the
     // next frame on the way.
-    const int bands = std::clamp(h / kRowsPerBand, 1, most);
+    const int bands = std::clamp(h / kRowsPerBand, 1, std::min(most, kMaxBands));
     atOnce(bands, most, [&](int band) {
         const std::size_t from = std::size_t(std::int64_t(band) * h / bands) * std::size_t(w);
         const std::size_t to = std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w);
@@ -343,7 +344,7 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
     }
     const int h = pixels.height();
     const int threads = planes_.threads();
-    const int bands = std::clamp(h / kRowsPerBand, 1, threads);
+    const int bands = std::clamp(h / kRowsPerBand, 1, std::min(threads, kMaxBands));
     if (histograms_.size() != std::size_t(bands)) histograms_.assign(std::size_t(bands), {});
     // At another size the last picture is of no use and goes first, with the planes, so that
     // no more than the new ones are held at once; the new one is the picture once drawn.
@@ -404,75 +405,87 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
     return picture_;
 }
 
+// The planes' values of a pixel at a time, one plane or three: of two colours, the missing
+// third reads the first again (its tint and scale are 0). A run of kRun pixels dark in every
+// plane is known at once (the usual case: most of the view is black).
+namespace {
+template <std::size_t N>
+struct PixelPlanes {
+    static constexpr std::size_t kRun = 16;
+    const std::uint32_t* p[N];
+
+    explicit PixelPlanes(const RayPlanes& planes) {
+        for (std::size_t i = 0; i < N; ++i) p[i] = planes.plane(std::min(i, planes.count() - 1));
+    }
+    bool dark(std::size_t from) const {
+        std::uint32_t any = 0;
+        for (std::size_t k = from; k < from + kRun; ++k)
+            for (std::size_t i = 0; i < N; ++i) any |= p[i][k];
+        return any == 0;
+    }
+    // The channel c of the pixel: the planes' values times their factors.
+    float mix(std::size_t k, const float (&f)[3][3], int c) const {
+        float v = 0;
+        for (std::size_t i = 0; i < N; ++i) v += float(p[i][k]) * f[i][c];
+        return v;
+    }
+};
+
+// Each pixel of [from, end) given to `dark` for a dark run, otherwise to `lit` one by one.
+template <typename Planes, typename Dark, typename Lit>
+void eachPixel(const Planes& planes, std::size_t from, std::size_t end, Dark dark, Lit lit) {
+    std::size_t k = from;
+    for (; k + Planes::kRun <= end; k += Planes::kRun) {
+        if (planes.dark(k))
+            dark(k);
+        else
+            for (std::size_t j = k; j < k + Planes::kRun; ++j) lit(j);
+    }
+    for (; k < end; ++k) lit(k);
+}
+}  // namespace
+
 // The histogram of the rows' lit pixels by brightness: the colour's largest channel, the tints
 // taken at 0 .. 1.
 void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
                      Histogram& histogram) const {
     std::fill(histogram.begin(), histogram.end(), 0u);
     const std::size_t width = std::size_t(planes_.size().width());
-    const std::uint32_t* plane[3] = {};
-    for (std::size_t i = 0; i < planes_.count(); ++i) plane[i] = planes_.plane(i);
-    const std::size_t planes = planes_.count();
-    for (std::size_t p = std::size_t(firstRow) * width; p < std::size_t(endRow) * width; ++p) {
-        std::uint32_t any = 0;
-        for (std::size_t i = 0; i < planes; ++i) any |= plane[i][p];
-        if (any == 0) continue;
-        float r = 0, g = 0, b = 0;
-        for (std::size_t i = 0; i < planes_.count(); ++i) {
-            const auto v = float(plane[i][p]);
-            r += v * tint[i][0];
-            g += v * tint[i][1];
-            b += v * tint[i][2];
-        }
-        const float m = std::max({r, g, b});
-        if (m > 0) ++histogram[std::size_t(binOf(m))];
-    }
+    const std::size_t from = std::size_t(firstRow) * width, end = std::size_t(endRow) * width;
+    auto run = [&](const auto& planes) {
+        eachPixel(
+            planes, from, end, [](std::size_t) {},
+            [&](std::size_t k) {
+                const float m = std::max(
+                    {planes.mix(k, tint, 0), planes.mix(k, tint, 1), planes.mix(k, tint, 2)});
+                if (m > 0) ++histogram[std::size_t(binOf(m))];
+            });
+    };
+    if (planes_.count() == 1) run(PixelPlanes<1>(planes_));
+    if (planes_.count() > 1) run(PixelPlanes<3>(planes_));
 }
 
 // The rows of the picture: each channel the planes' values times `scale` (the tint, the
-// exposure and the tone curve's steps per unit), then the curve.
+// exposure and the tone curve's steps per unit), then the curve (whose first step is black).
 void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
     const std::array<std::uint8_t, kToneSteps>& curve = toneCurve();
     const std::size_t width = std::size_t(planes_.size().width());
-    const std::size_t planes = planes_.count();
-    const std::uint32_t* plane[3] = {};
-    for (std::size_t i = 0; i < planes; ++i) plane[i] = planes_.plane(i);
+    auto* out = reinterpret_cast<QRgb*>(picture_.bits());  // rows without padding: 4 bytes a pixel
+    const std::size_t from = std::size_t(firstRow) * width, end = std::size_t(endRow) * width;
     constexpr float kTop = float(kToneSteps - 1);
     auto channel = [&](float v) { return unsigned(curve[std::size_t(std::min(v, kTop))]); };
-    uchar* bits = picture_.bits();
-    const qsizetype bytesPerLine = picture_.bytesPerLine();
-    for (int y = firstRow; y < endRow; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        const std::size_t row = std::size_t(y) * width;
-        if (planes == 0) {
-            std::fill_n(line, width, 0xFF000000u);
-        } else if (planes == 1) {
-            const std::uint32_t* p0 = plane[0] + row;
-            for (std::size_t x = 0; x < width; ++x) {
-                if (p0[x] == 0) {
-                    line[x] = 0xFF000000u;
-                    continue;
-                }
-                const auto v = float(p0[x]);
-                line[x] = 0xFF000000u | channel(v * scale[0][0]) << 16 |
-                          channel(v * scale[0][1]) << 8 | channel(v * scale[0][2]);
-            }
-        } else {
-            const std::uint32_t *p0 = plane[0] + row, *p1 = plane[1] + row,
-                                *p2 = planes > 2 ? plane[2] + row : nullptr;
-            for (std::size_t x = 0; x < width; ++x) {
-                if ((p0[x] | p1[x] | (p2 ? p2[x] : 0u)) == 0) {
-                    line[x] = 0xFF000000u;
-                    continue;
-                }
-                const auto v0 = float(p0[x]), v1 = float(p1[x]), v2 = p2 ? float(p2[x]) : 0.0f;
-                const float r = v0 * scale[0][0] + v1 * scale[1][0] + v2 * scale[2][0];
-                const float g = v0 * scale[0][1] + v1 * scale[1][1] + v2 * scale[2][1];
-                const float b = v0 * scale[0][2] + v1 * scale[1][2] + v2 * scale[2][2];
-                line[x] = 0xFF000000u | channel(r) << 16 | channel(g) << 8 | channel(b);
-            }
-        }
-    }
+    auto run = [&](const auto& planes) {
+        eachPixel(
+            planes, from, end,
+            [&](std::size_t k) { std::fill_n(out + k, planes.kRun, 0xFF000000u); },
+            [&](std::size_t k) {
+                out[k] = 0xFF000000u | channel(planes.mix(k, scale, 0)) << 16 |
+                         channel(planes.mix(k, scale, 1)) << 8 | channel(planes.mix(k, scale, 2));
+            });
+    };
+    if (planes_.count() == 0) std::fill(out + from, out + end, 0xFF000000u);
+    if (planes_.count() == 1) run(PixelPlanes<1>(planes_));
+    if (planes_.count() > 1) run(PixelPlanes<3>(planes_));
 }
 
 }  // namespace lumera
