@@ -31,6 +31,15 @@ double since(Clock::time_point start) {
 
 constexpr int kSteps = 60;  // drag steps timed per iteration
 
+// Sets the upper halves of ymm0 and ymm7, where the processor has AVX.
+void setUpperHalves() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0\n\tvpcmpeqd %%ymm7, %%ymm7, %%ymm7" ::
+                         : "xmm0", "xmm7");
+#endif
+}
+
 template <typename T>
 T* part(QObject* parent, const char* name) {
     T* found = parent->findChild<T*>(QLatin1String(name));
@@ -147,7 +156,9 @@ void BM_LiveParts(benchmark::State& state) {
 // The light of `rays` rays in each of the three colours of white light through F2, as the view
 // draws it on its pixels (the rays' points mapped as the view maps them, each ray's onward part
 // to beyond the view, clipped there by the light), with the view's weight: the render alone,
-// its planes and picture reused between frames as the view's are.
+// its planes and picture reused between frames as the view's are. With a second argument of 1
+// the upper halves of two ymm registers are set before each render, as Qt's painting leaves
+// them (where the processor has AVX): the light clears them, or its SSE code runs slower.
 void BM_LiveLight(benchmark::State& state) {
     LiveStage stage(1000, true);
     LiveSetup setup = stage.model->setup();
@@ -174,7 +185,9 @@ void BM_LiveLight(benchmark::State& state) {
     const float weight = std::clamp(120.0f / float(setup.rays), 0.15f, 1.0f);
     RayLight light;
     std::vector<double> times;
+    const bool dirty = state.range(1) == 1;
     for (auto _ : state) {
+        if (dirty) setUpperHalves();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(light.render(pixels, segments, weight, tints).constBits());
         times.push_back(since(start));
@@ -192,7 +205,12 @@ BENCHMARK(BM_LiveDrag1000White)->UseManualTime()->Iterations(3)->Apply([](auto* 
     repeated(b);
 });
 BENCHMARK(BM_LiveParts)->Arg(0)->Arg(1)->Iterations(50)->Apply([](auto* b) { repeated(b); });
-BENCHMARK(BM_LiveLight)->Arg(1000)->Arg(10000)->Iterations(40)->Apply([](auto* b) { repeated(b); });
+BENCHMARK(BM_LiveLight)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(40)
+    ->Apply([](auto* b) { repeated(b); });
 
 void summarize(const Results& r) {
     const double small = r.counter("BM_LiveDrag81", "step_ms");
@@ -214,8 +232,12 @@ void summarize(const Results& r) {
              format("%.2f ms + %.2f ms", r.counter(run, "present_ms"),
                     r.counter(run, "plot_paint_ms")));
     }
-    for (const char* run : {"BM_LiveLight/1000", "BM_LiveLight/10000"})
-        info(format("live light, %s rays x 3 colours", run + 13),
+    const char* lights[][2] = {
+        {"BM_LiveLight/1000/0", "1000 rays x 3 colours"},
+        {"BM_LiveLight/10000/0", "10000 rays x 3 colours"},
+        {"BM_LiveLight/10000/1", "10000 rays x 3 colours, ymm upper halves set"}};
+    for (const auto& [run, what] : lights)
+        info(std::string("live light, ") + what,
              format("%.2f ms (%.0f segments on %.0f x %.0f pixels)", r.counter(run, "draw_ms"),
                     r.counter(run, "segments"), r.counter(run, "width"), r.counter(run, "height")));
 }
