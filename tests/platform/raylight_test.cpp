@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory_resource>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
@@ -233,6 +235,36 @@ TEST(RayLightMemory, AnEmptySizeKeepsNothing) {
     EXPECT_FALSE(light.render({40, 30}, evenLight({40, 30}), 1.0f, {Qt::white}).isNull());
     EXPECT_TRUE(light.render({0, 30}, evenLight({40, 30}), 1.0f, {Qt::white}).isNull());
     EXPECT_EQ(light.render({40, 30}, evenLight({40, 30}), 1.0f, {Qt::white}).size(), QSize(40, 30));
+}
+
+// Gives nothing: every request fails.
+class RefusingResource : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t, std::size_t) override { throw std::bad_alloc(); }
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+};
+
+// Where the planes or the picture cannot be had, render() throws and the picture is the one of
+// before (of the same size) or none (of another: it went first); the next render with memory
+// is that of a light that never failed.
+TEST(RayLightMemory, AFailedRenderLeavesThePictureOfBefore) {
+    const std::vector<std::vector<QLineF>> one = {{QLineF(3, 4, 60, 25)}};
+    const std::vector<std::vector<QLineF>> three = {
+        {QLineF(3, 4, 60, 25)}, {QLineF(10, 29, 50, 2)}, {QLineF(0, 15, 63, 15)}};
+    const std::vector<QColor> tints = {Qt::red, Qt::green, Qt::blue};
+    RayLight light(2), fresh(2);
+    const QImage before = light.render({64, 32}, one, 1.0f, tints);
+    RefusingResource refusing;
+    std::pmr::memory_resource* const previous = std::pmr::set_default_resource(&refusing);
+    EXPECT_THROW(light.render({64, 32}, three, 1.0f, tints), std::bad_alloc);
+    EXPECT_EQ(light.picture(), before);
+    EXPECT_THROW(light.render({80, 32}, three, 1.0f, tints), std::bad_alloc);
+    EXPECT_TRUE(light.picture().isNull());
+    std::pmr::set_default_resource(previous);
+    EXPECT_EQ(light.render({80, 32}, three, 1.0f, tints),
+              fresh.render({80, 32}, three, 1.0f, tints));
 }
 
 }  // namespace
