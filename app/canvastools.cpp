@@ -58,10 +58,11 @@ void CanvasTools::showPlot() {
                 guarded(services_.errorBox, [this] { savePlot(); }));
         connect(plot_, &AberrationPlot::clearRequested, &model_, &SceneModel::clearCurves);
     }
-    // However it is resized, no larger than twice the screen: a plot of the window system's
-    // largest size takes gigabytes and seconds to draw.
+    // However it is resized, no larger than the screen's available area, all that the screen
+    // can show of it: a plot of the window system's largest size takes gigabytes and seconds to
+    // draw.
     if (const QScreen* screen = window_->screen())
-        plot_->setMaximumSize(2 * screen->availableGeometry().size());
+        plot_->setMaximumSize(screen->availableGeometry().size());
     if (first) {
         QRect frame = plot_->frameGeometry();
         frame.moveCenter(window_->frameGeometry().center());

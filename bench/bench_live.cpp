@@ -2,7 +2,8 @@
 // events on the live window's view, with the repaint of the view and the update and repaint of
 // the plot that it causes, for 81 rays in one colour and for 1000 rays in the three colours of
 // white light; and the parts of a step: the tracing (per traced ray), the view's paint (per
-// drawn ray) and the plot's update.
+// drawn ray) and the plot's update; and the summed light alone (RayLight::render) for the
+// three colours of 1000 and of 10,000 rays, the latter beyond the model's count, traced here.
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "app/live/liveplot.h"
 #include "app/live/liveview.h"
 #include "bench/benchsupport.h"
+#include "platform/raylight.h"
 
 namespace lumera::bench {
 namespace {
@@ -28,6 +30,15 @@ double since(Clock::time_point start) {
 }
 
 constexpr int kSteps = 60;  // drag steps timed per iteration
+
+// Sets the upper halves of ymm0 and ymm7, where the processor has AVX.
+void setUpperHalves() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0\n\tvpcmpeqd %%ymm7, %%ymm7, %%ymm7" ::
+                         : "xmm0", "xmm7");
+#endif
+}
 
 template <typename T>
 T* part(QObject* parent, const char* name) {
@@ -142,11 +153,64 @@ void BM_LiveParts(benchmark::State& state) {
     state.counters["rays"] = rays;
 }
 
+// The light of `rays` rays in each of the three colours of white light through F2, as the view
+// draws it on its pixels (the rays' points mapped as the view maps them, each ray's onward part
+// to beyond the view, clipped there by the light), with the view's weight: the render alone,
+// its planes and picture reused between frames as the view's are. With a second argument of 1
+// the upper halves of two ymm registers are set before each render, as Qt's painting leaves
+// them (where the processor has AVX): the light clears them, or its SSE code runs slower.
+void BM_LiveLight(benchmark::State& state) {
+    LiveStage stage(1000, true);
+    LiveSetup setup = stage.model->setup();
+    setup.rays = int(state.range(0));
+    const LiveTrace trace = traceExperiment(setup);
+    const qreal dpr = stage.view->devicePixelRatioF();
+    const QSize pixels(int(std::ceil(stage.view->width() * dpr)),
+                       int(std::ceil(stage.view->height() * dpr)));
+    std::vector<std::vector<QLineF>> segments;
+    std::vector<QColor> tints;
+    for (const ColourTrace& colour : trace.colours) {
+        auto& lines = segments.emplace_back();
+        tints.push_back(QColor(255, 255, 255));
+        for (const optics::TracedRay& ray : colour.rays) {
+            auto device = [&](optics::Vec2 p) { return stage.view->toView(p) * dpr; };
+            for (int k = 1; k < ray.count; ++k)
+                lines.emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
+            if (ray.onward)
+                lines.emplace_back(device(ray.last()),
+                                   device({ray.last().x + 4000 * ray.onward->x,
+                                           ray.last().y + 4000 * ray.onward->y}));
+        }
+    }
+    const float weight = std::clamp(120.0f / float(setup.rays), 0.15f, 1.0f);
+    RayLight light;
+    std::vector<double> times;
+    const bool dirty = state.range(1) == 1;
+    for (auto _ : state) {
+        if (dirty) setUpperHalves();
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(light.render(pixels, segments, weight, tints).constBits());
+        times.push_back(since(start));
+    }
+    std::size_t count = 0;
+    for (const auto& lines : segments) count += lines.size();
+    state.counters["draw_ms"] = median(times) * 1e3;
+    state.counters["segments"] = double(count);
+    state.counters["width"] = pixels.width();
+    state.counters["height"] = pixels.height();
+}
+
 BENCHMARK(BM_LiveDrag81)->UseManualTime()->Iterations(3)->Apply([](auto* b) { repeated(b); });
 BENCHMARK(BM_LiveDrag1000White)->UseManualTime()->Iterations(3)->Apply([](auto* b) {
     repeated(b);
 });
 BENCHMARK(BM_LiveParts)->Arg(0)->Arg(1)->Iterations(50)->Apply([](auto* b) { repeated(b); });
+BENCHMARK(BM_LiveLight)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(40)
+    ->Apply([](auto* b) { repeated(b); });
 
 void summarize(const Results& r) {
     const double small = r.counter("BM_LiveDrag81", "step_ms");
@@ -168,6 +232,14 @@ void summarize(const Results& r) {
              format("%.2f ms + %.2f ms", r.counter(run, "present_ms"),
                     r.counter(run, "plot_paint_ms")));
     }
+    const char* lights[][2] = {
+        {"BM_LiveLight/1000/0", "1000 rays x 3 colours"},
+        {"BM_LiveLight/10000/0", "10000 rays x 3 colours"},
+        {"BM_LiveLight/10000/1", "10000 rays x 3 colours, ymm upper halves set"}};
+    for (const auto& [run, what] : lights)
+        info(std::string("live light, ") + what,
+             format("%.2f ms (%.0f segments on %.0f x %.0f pixels)", r.counter(run, "draw_ms"),
+                    r.counter(run, "segments"), r.counter(run, "width"), r.counter(run, "height")));
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::LiveExperiment"
                                       QT_TRANSLATE_NOOP("lumera::LiveExperiment", "voda"),
                                       QT_TRANSLATE_NOOP("lumera::LiveExperiment", "diamant")};
 
-constexpr int kIndexScale = 1000;  // slider steps per unit of index
+constexpr int kIndexScale = 1000;   // slider steps per unit of index
+constexpr int kExposureSteps = 4;   // slider steps per doubling of the exposure
+constexpr int kExposureRange = 40;  // steps each way: 1/1024 .. 1024 times
 
 // Shows `value` in the box unless the box already holds it to its decimals: a box being typed
 // into keeps the text the user is typing.
@@ -141,6 +143,21 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     note_->setObjectName(QStringLiteral("liveNote"));
     note_->setAccessibleName(tr("Zpráva"));
 
+    exposureSlider_ = new QSlider(Qt::Horizontal, content);
+    exposureSlider_->setObjectName(QStringLiteral("liveExposureSlider"));
+    exposureSlider_->setRange(-kExposureRange, kExposureRange);
+    exposureSlider_->setPageStep(kExposureSteps);
+    exposureSlider_->setEnabled(false);
+    exposureSlider_->setAccessibleName(tr("Expozice"));
+    exposureSlider_->setToolTip(
+        tr("Jak jasně se kreslí světlo paprsků: doprava jasněji, čtyři kroky na dvojnásobek"));
+    exposureAutoBox_ = new QCheckBox(tr("automaticky"), content);
+    exposureAutoBox_->setObjectName(QStringLiteral("liveExposureAutoBox"));
+    exposureAutoBox_->setChecked(true);
+    exposureAutoBox_->setAccessibleName(tr("Automatická expozice"));
+    exposureAutoBox_->setToolTip(
+        tr("Expozice zvolená tak, aby nejjasnější 1 % osvětlených bodů teprve začínalo bělet"));
+
     auto label = [&](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, content);
         l->setBuddy(buddy);
@@ -167,6 +184,9 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     controls->addWidget(whiteLightBox_, 2, 2, 1, 2);
     controls->addWidget(note_, 2, 4, 1, 3);
     controls->addWidget(saveButton_, 2, 7);
+    controls->addWidget(label(tr("&Expozice:"), exposureSlider_), 3, 0);
+    controls->addWidget(exposureSlider_, 3, 1, 1, 2);
+    controls->addWidget(exposureAutoBox_, 3, 3);
     controls->setColumnStretch(1, 1);
     controls->setColumnStretch(5, 1);
 
@@ -191,9 +211,10 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     // plot, which do nothing with the keyboard, are no stops of it.
     scroll->setFocusPolicy(Qt::NoFocus);
     for (QWidget* inPlot : plot_->findChildren<QWidget*>()) inPlot->setFocusPolicy(Qt::NoFocus);
-    QWidget* const chain[] = {view_,        sourceBox_,     raysBox_,   heightBox_,
-                                    selectedBox_, n1Slider_,      n1Box_,     n2Slider_,
-                                    n2Box_,       materialBox_,   whiteLightBox_, saveButton_};
+    QWidget* const chain[] = {view_,           sourceBox_,   raysBox_,       heightBox_,
+                              selectedBox_,    n1Slider_,    n1Box_,         n2Slider_,
+                              n2Box_,          materialBox_, whiteLightBox_, saveButton_,
+                              exposureSlider_, exposureAutoBox_};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     showSetup();
@@ -218,6 +239,18 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
             [this](int index) { model_->select(LiveItem(index)); });
     connect(model_, &LiveModel::selectionChanged, this, &LiveExperiment::showSetup);
     connect(model_, &LiveModel::changed, this, &LiveExperiment::showSetup);
+    connect(view_, &LiveView::message, note_, &QLabel::setText);
+    // Manual from the exposure the automatic one had chosen, so that the picture stays.
+    connect(exposureAutoBox_, &QCheckBox::toggled, this, [this](bool automatic) {
+        exposureSlider_->setEnabled(!automatic);
+        if (!automatic) {
+            const QSignalBlocker block(exposureSlider_);
+            exposureSlider_->setValue(
+                int(std::lround(kExposureSteps * std::log2(std::max(view_->exposure(), 1e-6f)))));
+        }
+        showExposure();
+    });
+    connect(exposureSlider_, &QSlider::valueChanged, this, &LiveExperiment::showExposure);
     connect(saveButton_, &QPushButton::clicked, this,
             guarded(services_.errorBox, [this] { saveView(); }));
 }
@@ -259,6 +292,12 @@ void LiveExperiment::showSetup() {
     plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point);
 }
 
+// The view draws with the exposure the controls give.
+void LiveExperiment::showExposure() {
+    view_->setExposure({exposureAutoBox_->isChecked(),
+                        float(std::exp2(double(exposureSlider_->value()) / kExposureSteps))});
+}
+
 void LiveExperiment::saveView() {
     const std::optional<SavedPicture> saved = savePictureAs(
         services_, view_->grab().toImage(), tr("Uložit obrázek"),
@@ -276,6 +315,9 @@ void LiveExperiment::fitScreen() {
     const QSize room = roomOnScreen(*this);
     if (!room.isValid()) return;
     resize(sizeHint().expandedTo(QSize(1180, 640)).boundedTo(room));
+    // No larger than the screen shows: the window's pictures grow with it (the view's is bounded
+    // by the screen on its own as well).
+    setMaximumSize(room);
     centreOnScreen(*this);
     if (parentWidget())
         keepClearOf(*this, parentWidget()->findChild<QWidget*>(QStringLiteral("StatusBar1")));

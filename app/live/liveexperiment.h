@@ -33,6 +33,7 @@ class LiveExperiment : public QWidget {
   private:
     void showSetup();
     void saveView();
+    void showExposure();
     void fitScreen();
 
     const Services& services_;
@@ -52,6 +53,8 @@ class LiveExperiment : public QWidget {
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
     QLabel* note_;
+    QSlider* exposureSlider_;  // quarter stops from the manual exposure of factor 1
+    QCheckBox* exposureAutoBox_;
 };
 
 }  // namespace lumera

@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace lumera {
@@ -189,6 +191,78 @@ void LiveView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The rays' picture has at most the pixels of the screen's available area at its device pixel
+// ratio: a view larger than that is more than the screen can show at once (a window resized
+// beyond the screen by the window system), and the planes and the picture would grow with it
+// (at 32767 x 32767 pixels gigabytes, and seconds a frame); beyond it the picture is scaled up.
+// Device pixels of the picture per pixel of the view.
+qreal LiveView::pictureRatio() const {
+    const qreal dpr = devicePixelRatioF();
+    const QScreen* shown = screen();
+    if (!shown || width() <= 0 || height() <= 0) return dpr;
+    const QSizeF most = QSizeF(shown->availableSize()) * shown->devicePixelRatio();
+    return std::min({dpr, most.width() / width(), most.height() / height()});
+}
+
+// The light of the trace's rays on `pixels`, `ratio` device pixels to the view's pixel; throws
+// std::bad_alloc where its planes or picture cannot be had.
+void LiveView::drawRays(QSize pixels, qreal ratio) {
+    const LiveSetup& setup = model_.setup();
+    const LiveTrace& trace = model_.trace();
+    const double s = scale();
+    const double hx = width() / 2.0 / s, hy = height() / 2.0 / s;
+    const float weight = std::clamp(120.0f / float(std::max(1, setup.rays)), 0.15f, 1.0f);
+    // toView() times the ratio, inline.
+    const double ox = width() / 2.0 * ratio, oy = height() / 2.0 * ratio, f = s * ratio;
+    auto device = [ox, oy, f](Vec2 world) { return QPointF(ox + world.x * f, oy - world.y * f); };
+    segments_.resize(trace.colours.size());
+    tints_.clear();
+    for (std::size_t i = 0; i < trace.colours.size(); ++i) {
+        const ColourTrace& colour = trace.colours[i];
+        tints_.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
+        std::vector<QLineF>& lines = segments_[i];
+        lines.clear();
+        lines.reserve(colour.rays.size() * 3);
+        for (const optics::TracedRay& ray : colour.rays) {
+            for (int k = 1; k < ray.count; ++k)
+                lines.emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
+            if (ray.onward)
+                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
+                    lines.emplace_back(device(ray.last()), device(*end));
+        }
+    }
+    // The colours of white light balanced so that together they are white where they overlap
+    // (each channel scaled to the weakest channel's sum), as they were when the sum saturated.
+    if (tints_.size() > 1) {
+        double sum[3] = {};
+        for (const QColor& tint : tints_) {
+            sum[0] += tint.redF();
+            sum[1] += tint.greenF();
+            sum[2] += tint.blueF();
+        }
+        const double least = std::min({sum[0], sum[1], sum[2]});
+        if (least > 0)
+            for (QColor& tint : tints_)
+                tint = QColor::fromRgbF(float(tint.redF() * least / sum[0]),
+                                        float(tint.greenF() * least / sum[1]),
+                                        float(tint.blueF() * least / sum[2]));
+    }
+    light_.render(pixels, segments_, weight, tints_, exposure_);
+}
+
+void LiveView::setExposure(RayExposure exposure) {
+    exposure_ = exposure;
+    update();
+}
+
+// A hidden view keeps no picture: closing the window gives its memory back.
+void LiveView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    light_.release();
+    segments_ = {};
+    tints_ = {};
+}
+
 void LiveView::paintEvent(QPaintEvent*) {
     const LiveSetup& setup = model_.setup();
     const LiveTrace& trace = model_.trace();
@@ -196,31 +270,36 @@ void LiveView::paintEvent(QPaintEvent*) {
     const double hx = width() / 2.0 / s, hy = height() / 2.0 / s;
     const QLocale locale;
 
-    // The rays: their light summed at the device's resolution, the denser the fainter each.
-    const qreal dpr = devicePixelRatioF();
-    const float weight = std::clamp(120.0f / float(std::max(1, setup.rays)), 0.15f, 1.0f);
-    std::vector<std::vector<QLineF>> segments(trace.colours.size());
-    std::vector<QColor> tints;
-    auto device = [&](Vec2 world) { return toView(world) * dpr; };
-    for (std::size_t i = 0; i < trace.colours.size(); ++i) {
-        const ColourTrace& colour = trace.colours[i];
-        tints.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
-        segments[i].reserve(colour.rays.size() * 3);
-        for (const optics::TracedRay& ray : colour.rays) {
-            for (int k = 1; k < ray.count; ++k)
-                segments[i].emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
-            if (ray.onward)
-                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
-                    segments[i].emplace_back(device(ray.last()), device(*end));
-        }
+    // The rays: their light summed at the device's resolution (at most the screen's, see
+    // pictureRatio()), the denser the fainter each; where it cannot be drawn, the last picture
+    // of this size stays, or black.
+    const qreal ratio = pictureRatio();
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    bool drawn = false;
+    try {
+        drawRays(pixels, ratio);
+        drawn = true;
+    } catch (const std::bad_alloc&) {
     }
-    QImage rays =
-        light_.render(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
-                      segments, weight, tints);
-    rays.setDevicePixelRatio(dpr);
-
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), rays);
+    const QImage& rays = light_.picture();
+    const bool shown = rays.size() == pixels;
+    if (shown)
+        p.drawImage(QRectF(0, 0, pixels.width() / ratio, pixels.height() / ratio), rays);
+    else
+        p.fillRect(rect(), Qt::black);
+    if (drawn != raysDrawn_) {
+        raysDrawn_ = drawn;
+        Q_EMIT message(drawn   ? QString()
+                       : shown ? tr("Na obraz paprsků (%1 × %2 px) není dost paměti: zůstává "
+                                    "předchozí.")
+                                     .arg(pixels.width())
+                                     .arg(pixels.height())
+                               : tr("Na obraz paprsků (%1 × %2 px) není dost paměti: paprsky "
+                                    "nejsou vidět.")
+                                     .arg(pixels.width())
+                                     .arg(pixels.height()));
+    }
     p.setRenderHint(QPainter::Antialiasing);
 
     // The axis, with a tick every 10 mm from the lens centre, its light added to the rays'.

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "app/live/livemodel.h"
 #include "platform/raylight.h"
@@ -33,6 +34,16 @@ class LiveView : public QWidget {
     // Pixels per world unit.
     double scale() const;
 
+    // How bright the rays are drawn (automatic at first).
+    void setExposure(RayExposure exposure);
+    // The exposure of the last picture of the rays, as a manual factor.
+    float exposure() const { return light_.exposure(); }
+
+  Q_SIGNALS:
+    // What the window's message line should say about the view (empty: nothing any more): the
+    // rays' picture could not be had, or could again.
+    void message(const QString& text);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -41,11 +52,14 @@ class LiveView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // The item under a view point: the source first, then the rim, then the lens's inside.
     std::optional<LiveItem> itemAt(QPointF view) const;
     void describe();
+    qreal pictureRatio() const;
+    void drawRays(QSize pixels, qreal ratio);
 
     LiveModel& model_;
     QLabel* readout_;
@@ -54,6 +68,11 @@ class LiveView : public QWidget {
     QPointF pressedAt_;
     double lensXAtPress_ = 0;
     RayLight light_;  // the rays' light, redone at every paint
+    RayExposure exposure_;
+    bool raysDrawn_ = true;  // whether the last paint had the rays' picture
+    // The segments and tints of the last paint, their memory kept for the next.
+    std::vector<std::vector<QLineF>> segments_;
+    std::vector<QColor> tints_;
 };
 
 }  // namespace lumera

@@ -1063,6 +1063,30 @@
         <source>Clona bodového zdroje: přímky jeho okrajových paprsků míjejí střed čočky v této vzdálenosti (nejvýše poloměr).</source>
         <translation>Aperture of the point source: the lines of its outermost rays pass this far from the lens centre (at most the radius).</translation>
     </message>
+    <message>
+        <source>Expozice</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Jak jasně se kreslí světlo paprsků: doprava jasněji, čtyři kroky na dvojnásobek</source>
+        <translation>How brightly the rays&apos; light is drawn: brighter to the right, four steps to a doubling</translation>
+    </message>
+    <message>
+        <source>automaticky</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Automatická expozice</source>
+        <translation>Automatic exposure</translation>
+    </message>
+    <message>
+        <source>Expozice zvolená tak, aby nejjasnější 1 % osvětlených bodů teprve začínalo bělet</source>
+        <translation>An exposure chosen so that only the brightest 1 % of lit pixels begin to turn white</translation>
+    </message>
+    <message>
+        <source>&amp;Expozice:</source>
+        <translation>&amp;Exposure:</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LivePlot</name>
@@ -1282,6 +1306,14 @@
     <message>
         <source>A′</source>
         <translation>A′</translation>
+    </message>
+    <message>
+        <source>Na obraz paprsků (%1 × %2 px) není dost paměti: zůstává předchozí.</source>
+        <translation>Not enough memory for the picture of the rays (%1 × %2 px): the previous one stays.</translation>
+    </message>
+    <message>
+        <source>Na obraz paprsků (%1 × %2 px) není dost paměti: paprsky nejsou vidět.</source>
+        <translation>Not enough memory for the picture of the rays (%1 × %2 px): the rays are not shown.</translation>
     </message>
 </context>
 <context>

@@ -585,9 +585,9 @@ TEST(AberrationPlotWindow, SavesItsPictureAsPng) {
     EXPECT_GT(dark, 100) << "no title above the plot";
 }
 
-// Resized to the window system's largest size, the plot window stays within twice the screen's
+// Resized to the window system's largest size, the plot window stays within the screen's
 // available size (the limit the window system is given too), and saves the picture of that.
-TEST(AberrationPlotWindow, StaysWithinTwiceTheScreenAndSavesThatPicture) {
+TEST(AberrationPlotWindow, StaysWithinTheScreenAndSavesThatPicture) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Window w;
@@ -596,12 +596,12 @@ TEST(AberrationPlotWindow, StaysWithinTwiceTheScreenAndSavesThatPicture) {
     runSweep(w);
     AberrationPlot* plot = openPlot(w);
     ASSERT_NE(plot, nullptr);
-    const QSize twice = 2 * w->screen()->availableGeometry().size();
+    const QSize available = w->screen()->availableGeometry().size();
     plot->resize(32767, 32767);
     QCoreApplication::processEvents();
-    EXPECT_EQ(plot->size(), twice);
+    EXPECT_EQ(plot->size(), available);
     ASSERT_NE(plot->windowHandle(), nullptr);
-    EXPECT_EQ(plot->windowHandle()->maximumSize(), twice);
+    EXPECT_EQ(plot->windowHandle()->maximumSize(), available);
 
     const QString path = dir.filePath(u"graf.png"_s);
     w.rec.saveDialog->answers = {path};
@@ -610,8 +610,8 @@ TEST(AberrationPlotWindow, StaysWithinTwiceTheScreenAndSavesThatPicture) {
     QImage saved;
     ASSERT_TRUE(saved.load(path, "PNG"));
     EXPECT_EQ(saved.size(), plot->image().size());
-    EXPECT_LE(saved.width(), twice.width());
-    EXPECT_LE(saved.height(), twice.height());
+    EXPECT_LE(saved.width(), available.width());
+    EXPECT_LE(saved.height(), available.height());
 }
 
 // A picture for saving, at most so many pixels a side (8192 for the plot; smaller limits keep
