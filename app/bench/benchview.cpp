@@ -405,6 +405,15 @@ bool BenchView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void BenchView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Optická lavice"));
+        describe();
+        update();
+    }
+}
+
 void BenchView::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     if (dragging_ != Dragging::None) return;

@@ -4,9 +4,11 @@
 // along the axis; the keyboard's focus frame.
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <algorithm>
 #include <numbers>
 
+#include "app/translations.h"
 #include "tests/bench/benchviewtest.h"
 
 namespace lumera::test {
@@ -236,6 +238,29 @@ TEST_F(BenchViewTest, TheDescriptionNamesTheElementsInOrderAlongTheAxis) {
     model.reset(BenchSetup{});
     EXPECT_EQ(view->accessibleDescription(),
               u"Na lavici není žádný prvek; zdroj: rovnoběžný svazek 81 paprsků."_s);
+}
+
+// In English, with the program's translation installed; the numbers as in Czech.
+TEST_F(BenchViewTest, TheDescriptionInEnglish) {
+    const std::vector<QTranslator*> translators = installLanguage(*qApp, Language::English);
+    QCoreApplication::processEvents();  // the change of language reaches the widgets
+    auto p = std::make_unique<Plate>();
+    p->centre = {200, 0};
+    p->tilt = -std::numbers::pi / 12;
+    Source source;
+    source.beam.rays = 1;
+    setBench(elements(std::move(p), ball({0, -20}, 100)), source);
+    const QString description = view->accessibleDescription();
+    const QString name = view->accessibleName();
+    for (QTranslator* t : translators) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_EQ(description,
+              u"On the bench: a ball lens of radius 25.00 mm at [0.00; -5.00] mm; a "
+              u"plane-parallel plate 10.00 mm thick, tilted by -15.00°, at x = 50.00 mm; source: "
+              u"a parallel beam of 1 ray."_s);
+    EXPECT_EQ(name, u"Optical bench"_s);
 }
 
 // At least two device pixels of the frame's colour along each side while the view has the
