@@ -464,7 +464,9 @@ TEST_F(BenchViewTest, LeavingTheRulerClearsItsReadingAndDragsMoveAgain) {
     EXPECT_TRUE(view->rulerReading().isEmpty());
     drag(at({0, 10}), at({0, 10}) + QPoint(50, 0));
     EXPECT_EQ(model.undoStack().count(), 1);
+    // Grabbed 10 units above its centre, the ball keeps that point under the pointer.
     EXPECT_NEAR(element(0).position().x, 50 / view->scale(), 1e-9);
+    EXPECT_NEAR(element(0).position().y, 0, 1e-9);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 
 // gtest prints QStrings readably (as support/testsupport.h has it, which these tests do not
 // include: its scene's lumera::Circle is not the bench's).
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace lumera::test {
 
