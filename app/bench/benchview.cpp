@@ -417,8 +417,9 @@ void BenchView::changeEvent(QEvent* event) {
 void BenchView::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     if (dragging_ != Dragging::None) return;
+    const std::optional<Target> target = rulerMode_ ? std::nullopt : targetAt(at);
     if (event->button() == Qt::MiddleButton ||
-        (event->button() == Qt::LeftButton && !rulerMode_ && !targetAt(at))) {
+        (event->button() == Qt::LeftButton && !rulerMode_ && !target)) {
         if (event->button() == Qt::LeftButton) model_.select(-1);
         dragging_ = Dragging::Pan;
         pressedAt_ = at;
@@ -433,7 +434,7 @@ void BenchView::mousePressEvent(QMouseEvent* event) {
         update();
         return;
     }
-    target_ = *targetAt(at);
+    target_ = *target;
     if (target_.element >= 0) model_.select(target_.element);
     dragging_ = Dragging::Handle;
     dragBegun_ = false;
