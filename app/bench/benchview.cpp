@@ -392,7 +392,9 @@ bool BenchView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const std::optional<Target> target = rulerMode_ ? std::nullopt : targetAt(help->pos());
-        if (target && target->handle) {
+        if (target && target->element < 0) {
+            QToolTip::showText(help->globalPos(), tr("Přesunout zdroj"), this);
+        } else if (target && target->handle) {
             const ElementKind kind =
                 model_.setup().bench.elements[std::size_t(target->element)]->kind();
             QToolTip::showText(help->globalPos(), handleTip(kind, target->role), this);

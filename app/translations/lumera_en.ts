@@ -239,6 +239,10 @@
         <source>Vybraný prvek: %1.</source>
         <translation>Selected: %1.</translation>
     </message>
+    <message>
+        <source>Přesunout zdroj</source>
+        <translation>Move the source</translation>
+    </message>
 </context>
 <context>
     <name>lumera::CanvasTools</name>

@@ -330,6 +330,10 @@ TEST_F(BenchViewTest, TheSourceIsDraggedAsOneUndoStep) {
         const QPoint from = at({was.x, was.y + (source.kind == Source::Kind::Beam ? 30 : 0)});
         QTest::mouseMove(view, from);
         EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor);
+        QHelpEvent help(QEvent::ToolTip, from, view->mapToGlobal(from));
+        QApplication::sendEvent(view, &help);
+        EXPECT_EQ(QToolTip::text(), u"Přesunout zdroj"_s);
+        QToolTip::hideText();
         const QPoint to = from + QPoint(60, -20);
         drag(from, to);
         const Source& now = model.setup().source;
