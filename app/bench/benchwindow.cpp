@@ -742,6 +742,7 @@ void BenchWindow::newExperiment() {
     model_->reset(defaultBench());
     path_.clear();
     updateTitle();
+    view_->fitAll();
     say(tr("Nový pokus."));
 }
 

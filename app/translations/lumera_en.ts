@@ -73,6 +73,178 @@
     </message>
 </context>
 <context>
+    <name>lumera::BenchView</name>
+    <message>
+        <source>Optická lavice</source>
+        <translation>Optical bench</translation>
+    </message>
+    <message>
+        <source>%1 mm, %2°</source>
+        <translation>%1 mm, %2°</translation>
+    </message>
+    <message>
+        <source>Přesunutí zdroje</source>
+        <translation>Move the source</translation>
+    </message>
+    <message>
+        <source>Přesunutí prvku</source>
+        <translation>Move the element</translation>
+    </message>
+    <message>
+        <source>Změna poloměru</source>
+        <translation>Change the radius</translation>
+    </message>
+    <message>
+        <source>Změna tloušťky</source>
+        <translation>Change the thickness</translation>
+    </message>
+    <message>
+        <source>Změna velikosti hranolu</source>
+        <translation>Change the size of the prism</translation>
+    </message>
+    <message>
+        <source>Změna poloviční výšky</source>
+        <translation>Change the half-height</translation>
+    </message>
+    <message>
+        <source>Změna lámavého úhlu</source>
+        <translation>Change the apex angle</translation>
+    </message>
+    <message>
+        <source>Otočení prvku</source>
+        <translation>Turn the element</translation>
+    </message>
+    <message>
+        <source>Přesunutí konce stínítka</source>
+        <translation>Move an end of the screen</translation>
+    </message>
+    <message>
+        <source>Přesunout stínítko</source>
+        <translation>Move the screen</translation>
+    </message>
+    <message>
+        <source>Přesunout prvek</source>
+        <translation>Move the element</translation>
+    </message>
+    <message>
+        <source>Změnit poloměr koule</source>
+        <translation>Change the radius of the ball</translation>
+    </message>
+    <message>
+        <source>Změnit poloměr první (levé) plochy</source>
+        <translation>Change the radius of the first (left) surface</translation>
+    </message>
+    <message>
+        <source>Změnit poloměr druhé (pravé) plochy</source>
+        <translation>Change the radius of the second (right) surface</translation>
+    </message>
+    <message>
+        <source>Změnit tloušťku</source>
+        <translation>Change the thickness</translation>
+    </message>
+    <message>
+        <source>Změnit velikost hranolu</source>
+        <translation>Change the size of the prism</translation>
+    </message>
+    <message>
+        <source>Změnit poloviční výšku</source>
+        <translation>Change the half-height</translation>
+    </message>
+    <message>
+        <source>Změnit lámavý úhel</source>
+        <translation>Change the apex angle</translation>
+    </message>
+    <message>
+        <source>Otočit prvek kolem jeho středu</source>
+        <translation>Turn the element about its centre</translation>
+    </message>
+    <message>
+        <source>Přesunout konec stínítka</source>
+        <translation>Move this end of the screen</translation>
+    </message>
+    <message>
+        <source>Odstranění prvku</source>
+        <translation>Remove the element</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>v x = %1 mm</source>
+        <translation>at x = %1 mm</translation>
+    </message>
+    <message>
+        <source>v bodě [%1; %2] mm</source>
+        <translation>at [%1; %2] mm</translation>
+    </message>
+    <message>
+        <source>kulová čočka o poloměru %1 mm %2</source>
+        <translation>a ball lens of radius %1 mm %2</translation>
+    </message>
+    <message>
+        <source>tlustá čočka (r1 = %1, r2 = %2, tloušťka %3 mm, poloviční výška %4 mm) %5</source>
+        <translation>a thick lens (r1 = %1, r2 = %2, thickness %3 mm, half-height %4 mm) %5</translation>
+    </message>
+    <message>
+        <source>planparalelní deska tloušťky %1 mm %2</source>
+        <translation>a plane-parallel plate %1 mm thick %2</translation>
+    </message>
+    <message>
+        <source>planparalelní deska tloušťky %1 mm skloněná o %2° %3</source>
+        <translation>a plane-parallel plate %1 mm thick, tilted by %2°, %3</translation>
+    </message>
+    <message>
+        <source>hranol s lámavým úhlem %1° a stranou %2 mm %3</source>
+        <translation>a prism of apex angle %1° and side %2 mm %3</translation>
+    </message>
+    <message>
+        <source>hranol s lámavým úhlem %1° a stranou %2 mm otočený o %3° %4</source>
+        <translation>a prism of apex angle %1° and side %2 mm, turned by %3°, %4</translation>
+    </message>
+    <message>
+        <source>stínítko %1</source>
+        <translation>a screen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>rovnoběžný svazek %n paprsků</source>
+        <translation>
+            <numerusform>a parallel beam of %n ray</numerusform>
+            <numerusform>a parallel beam of %n rays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rovnoběžný svazek %n paprsků skloněný o %1°</source>
+        <translation>
+            <numerusform>a parallel beam of %n ray tilted by %1°</numerusform>
+            <numerusform>a parallel beam of %n rays tilted by %1°</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bodový zdroj v bodě [%1; %2] mm, %n paprsků</source>
+        <translation>
+            <numerusform>a point source at [%1; %2] mm, %n ray</numerusform>
+            <numerusform>a point source at [%1; %2] mm, %n rays</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Na lavici není žádný prvek; zdroj: %1.</source>
+        <translation>Nothing on the bench; source: %1.</translation>
+    </message>
+    <message>
+        <source>Na lavici: %1; zdroj: %2.</source>
+        <translation>On the bench: %1; source: %2.</translation>
+    </message>
+    <message>
+        <source>Vybraný prvek: %1.</source>
+        <translation>Selected: %1.</translation>
+    </message>
+    <message>
+        <source>Přesunout zdroj</source>
+        <translation>Move the source</translation>
+    </message>
+</context>
+<context>
     <name>lumera::BenchWindow</name>
     <message>
         <source>Kulová čočka</source>
