@@ -373,7 +373,22 @@ void BenchWindow::buildMenus() {
         auto make = k.make;
         const QString name = kindName(k.kind);
         add(elements, k.name, name, QKeySequence(), [this, make, name] {
-            model_->addElement(make(), tr("Přidání prvku %1").arg(name.toLower()));
+            // On the axis 50 mm to the right of the rightmost element, where the light goes on.
+            std::unique_ptr<Element> element = make();
+            const auto& all = model_->setup().bench.elements;
+            if (!all.empty()) {
+                double x = -kMaxPosition;
+                for (const auto& e : all) x = std::max(x, e->position().x);
+                element->moveTo({std::min(x + units(50), kMaxPosition), 0});
+            }
+            model_->addElement(std::move(element), tr("Přidání prvku %1").arg(name.toLower()));
+            // A new element out of sight brings the whole bench into view.
+            const auto& now = model_->setup().bench.elements;
+            for (const Handle& h : now.back()->handles())
+                if (!view_->rect().contains(view_->toView(h.at).toPoint())) {
+                    view_->fitAll();
+                    break;
+                }
         });
     }
 
