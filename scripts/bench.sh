@@ -10,7 +10,7 @@ set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench}
-PROGRAMS=(canvas demos growth live trace)
+PROGRAMS=(canvas demos growth live trace bench)
 
 source "$ROOT/scripts/deps.sh"
 
