@@ -225,7 +225,8 @@ struct Place {
 QString quoted(const QString& text) {
     constexpr int kMaxShown = 40;
     const QString shown = text.size() > kMaxShown ? text.left(kMaxShown) + QChar(0x2026) : text;
-    return QChar(0x201E) + shown + QChar(0x201C);
+    //: Quotation marks about a text from the file
+    return Texts::tr("„%1“").arg(shown);
 }
 
 // A number of the file as it was written there (C locale: a point, no trailing zeros).
