@@ -62,7 +62,8 @@ struct ExperimentRead {
 ExperimentRead readExperiment(const QByteArray& file);
 
 // The example experiments built into the program, as resource paths (":/examples/…json"), in
-// the order a menu offers them, and each one's title in the user's language.
+// the order a menu offers them, and each one's title in the user's language. The resources are
+// there once exampleFiles() has been called.
 QStringList exampleFiles();
 QString exampleTitle(const QString& path);
 
