@@ -210,26 +210,6 @@ const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::BenchWindow", "
                                       "F2", QT_TRANSLATE_NOOP("lumera::BenchWindow", "voda"),
                                       QT_TRANSLATE_NOOP("lumera::BenchWindow", "diamant")};
 
-// The examples' titles by their files' names.
-QString exampleTitle(const QString& file) {
-    const QString base = QFileInfo(file).completeBaseName();
-    static const std::pair<const char*, const char*> titles[] = {
-        {"bodovy-zdroj", QT_TRANSLATE_NOOP("lumera::BenchWindow", "Bodový zdroj a kulová čočka")},
-        {"rovnobezny-svazek",
-         QT_TRANSLATE_NOOP("lumera::BenchWindow", "Rovnoběžný svazek a kulová čočka")},
-        {"dve-cocky", QT_TRANSLATE_NOOP("lumera::BenchWindow", "Dvě čočky")},
-        {"plankonvexni-obe-strany",
-         QT_TRANSLATE_NOOP("lumera::BenchWindow", "Plankonvexní čočka otočená oběma směry")},
-        {"hranol-bile-svetlo",
-         QT_TRANSLATE_NOOP("lumera::BenchWindow", "Hranol rozkládá bílé světlo")},
-        {"totalni-odraz-v-desce",
-         QT_TRANSLATE_NOOP("lumera::BenchWindow", "Totální odraz v desce")},
-    };
-    for (const auto& [name, title] : titles)
-        if (base == QLatin1String(name)) return Texts::tr(title);
-    return base;
-}
-
 QDoubleSpinBox* numberBox(QWidget* parent, const QString& name, double lowest, double highest,
                           int decimals, const QString& suffix) {
     auto* box = new QDoubleSpinBox(parent);
@@ -779,7 +759,7 @@ bool BenchWindow::openFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     if (file.size() > kLargestFile) return refuse(tr("soubor je větší než 4 MB"));
     const ExperimentRead read = readExperiment(file.read(kLargestFile + 1));
-    if (!read.setup) return refuse(read.error);
+    if (!read.setup) return refuse(read.message);
     model_->reset(*read.setup);
     // An example opens as a new experiment: saving it asks for a file of the user's.
     path_ = path.startsWith(u':') ? QString() : path;

@@ -1097,6 +1097,273 @@
     </message>
 </context>
 <context>
+    <name>lumera::ExperimentFile</name>
+    <message>
+        <source>zdroj: %1</source>
+        <extracomment>A message about the source of the light: &quot;zdroj: &lt;what is wrong&gt;&quot;</extracomment>
+        <translation>source: %1</translation>
+    </message>
+    <message>
+        <source>prvek %1: %2</source>
+        <extracomment>A message about an element, counted from 1: &quot;prvek 2: &lt;what is wrong&gt;&quot;</extracomment>
+        <translation>element %1: %2</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“ u zdroje</source>
+        <translation>the field “%1” of the source is missing</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“ u prvku %2</source>
+        <translation>the field “%1” of element %2 is missing</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>true, nebo false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>text v uvozovkách</source>
+        <translation>a text in quotes</translation>
+    </message>
+    <message>
+        <source>objekt JSON ve složených závorkách</source>
+        <translation>a JSON object in braces</translation>
+    </message>
+    <message>
+        <source>seznam v hranatých závorkách</source>
+        <translation>a list in square brackets</translation>
+    </message>
+    <message>
+        <source>pole „%1“ u zdroje má být %2</source>
+        <extracomment>%2 is what the field must hold: a number, true or false, a text...</extracomment>
+        <translation>the field “%1” of the source must be %2</translation>
+    </message>
+    <message>
+        <source>pole „%1“ u prvku %2 má být %3</source>
+        <translation>the field “%1” of element %2 must be %3</translation>
+    </message>
+    <message>
+        <source>pole „%1“ má být %2</source>
+        <translation>the field “%1” must be %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm je mimo rozsah %3–%4 mm</source>
+        <extracomment>&quot;&lt;quantity&gt; &lt;value&gt; mm je mimo rozsah &lt;min&gt;–&lt;max&gt; mm&quot;</extracomment>
+        <translation>the %1, %2 mm, is outside the range %3–%4 mm</translation>
+    </message>
+    <message>
+        <source>%1 %2° je mimo rozsah %3–%4°</source>
+        <translation>the %1, %2°, is outside the range %3–%4°</translation>
+    </message>
+    <message>
+        <source>%1 %2 je mimo rozsah %3–%4</source>
+        <translation>the %1, %2, is outside the range %3–%4</translation>
+    </message>
+    <message>
+        <source>%1 %2 není celé číslo</source>
+        <extracomment>&quot;&lt;quantity&gt; &lt;value&gt; není celé číslo&quot;</extracomment>
+        <translation>the %1, %2, is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 není konečné číslo</source>
+        <translation>the %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>poloha x</source>
+        <translation>x position</translation>
+    </message>
+    <message>
+        <source>poloha y</source>
+        <translation>y position</translation>
+    </message>
+    <message>
+        <source>neznámý materiál %1 (známé jsou custom, BK7, F2, water, diamond)</source>
+        <extracomment>The names listed stay as the file writes them.</extracomment>
+        <translation>the material %1 is unknown (the known ones are custom, BK7, F2, water, diamond)</translation>
+    </message>
+    <message>
+        <source>index lomu</source>
+        <translation>refractive index</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm má být 0 (rovinná plocha), nebo co do velikosti nejméně %3 mm</source>
+        <translation>the %1, %2 mm, must be 0 (a flat surface) or at least %3 mm either way</translation>
+    </message>
+    <message>
+        <source>poloměr první plochy</source>
+        <translation>radius of the first surface</translation>
+    </message>
+    <message>
+        <source>poloměr druhé plochy</source>
+        <translation>radius of the second surface</translation>
+    </message>
+    <message>
+        <source>tloušťka</source>
+        <translation>thickness</translation>
+    </message>
+    <message>
+        <source>poloviční výška</source>
+        <translation>half height</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm je menší než poloviční výška čočky %3 mm</source>
+        <translation>the %1, %2 mm, is smaller than the lens’s half height, %3 mm</translation>
+    </message>
+    <message>
+        <source>plochy čočky se protínají před jejím okrajem (tloušťka na okraji %1 mm); je třeba větší tloušťka nebo menší poloviční výška</source>
+        <translation>the lens’s surfaces cross before its rim (edge thickness %1 mm); it needs a greater thickness or a smaller half height</translation>
+    </message>
+    <message>
+        <source>prvek %1 má být objekt JSON ve složených závorkách</source>
+        <translation>element %1 must be a JSON object in braces</translation>
+    </message>
+    <message>
+        <source>poloměr</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <source>sklon</source>
+        <translation>tilt</translation>
+    </message>
+    <message>
+        <source>lámavý úhel</source>
+        <translation>apex angle</translation>
+    </message>
+    <message>
+        <source>délka strany</source>
+        <translation>side length</translation>
+    </message>
+    <message>
+        <source>natočení</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>poloha x konce</source>
+        <translation>x position of an end</translation>
+    </message>
+    <message>
+        <source>poloha y konce</source>
+        <translation>y position of an end</translation>
+    </message>
+    <message>
+        <source>stínítko je dlouhé %1 mm, nejméně má mít %2 mm</source>
+        <translation>the screen is %1 mm long; it must be at least %2 mm</translation>
+    </message>
+    <message>
+        <source>střed stínítka leží dál než %1 mm od počátku</source>
+        <translation>the screen’s midpoint lies farther than %1 mm from the origin</translation>
+    </message>
+    <message>
+        <source>neznámý druh prvku %1</source>
+        <translation>the kind of element %1 is unknown</translation>
+    </message>
+    <message>
+        <source>počet paprsků</source>
+        <translation>number of rays</translation>
+    </message>
+    <message>
+        <source>poloviční výška svazku</source>
+        <translation>half height of the beam</translation>
+    </message>
+    <message>
+        <source>poloviční úhel vějíře</source>
+        <translation>half angle of the fan</translation>
+    </message>
+    <message>
+        <source>směr</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>neznámý druh zdroje %1</source>
+        <translation>the kind of source %1 is unknown</translation>
+    </message>
+    <message>
+        <source>soubor není pokus programu Lumera (chybí pole „format“)</source>
+        <translation>the file is not a Lumera experiment (the field “format” is missing)</translation>
+    </message>
+    <message>
+        <source>soubor není pokus programu Lumera (formát %1)</source>
+        <translation>the file is not a Lumera experiment (format %1)</translation>
+    </message>
+    <message>
+        <source>verze souboru %1 není celé číslo</source>
+        <translation>the file’s version, %1, is not a whole number</translation>
+    </message>
+    <message>
+        <source>soubor je z novější verze programu (verze %1)</source>
+        <translation>the file is from a newer version of the program (version %1)</translation>
+    </message>
+    <message>
+        <source>neznámá verze souboru %1</source>
+        <translation>unknown file version %1</translation>
+    </message>
+    <message>
+        <source>soubor je větší než %1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>soubor je prázdný</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>soubor není ve formátu JSON: %1 (znak %2)</source>
+        <extracomment>%1 is the JSON reader&apos;s own description of the fault, %2 where it is in the file</extracomment>
+        <translation>the file is not JSON: %1 (character %2)</translation>
+    </message>
+    <message>
+        <source>soubor není pokus programu Lumera (není v něm objekt JSON ve složených závorkách)</source>
+        <translation>the file is not a Lumera experiment (it holds no JSON object in braces)</translation>
+    </message>
+    <message>
+        <source>index lomu okolí</source>
+        <translation>refractive index of the surroundings</translation>
+    </message>
+    <message>
+        <source>nejvyšší počet odrazů</source>
+        <translation>greatest number of reflections</translation>
+    </message>
+    <message>
+        <source>pokus má %1 prvků, nejvýše smí mít %2</source>
+        <translation>the experiment has %1 elements; it may have at most %2</translation>
+    </message>
+    <message>
+        <source>Bodový zdroj a kulová čočka</source>
+        <translation>Point source and a ball lens</translation>
+    </message>
+    <message>
+        <source>Rovnoběžný svazek a kulová čočka</source>
+        <translation>Parallel beam and a ball lens</translation>
+    </message>
+    <message>
+        <source>Dvě čočky</source>
+        <translation>Two lenses</translation>
+    </message>
+    <message>
+        <source>Plankonvexní čočka obrácená oběma stranami</source>
+        <translation>A plano-convex lens turned both ways</translation>
+    </message>
+    <message>
+        <source>Hranol v bílém světle</source>
+        <translation>A prism in white light</translation>
+    </message>
+    <message>
+        <source>Totální odraz v desce</source>
+        <translation>Total reflection in a plate</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>Quotation marks about a text from the file</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>lumera::LiveExperiment</name>
     <message>
         <source>vlastní n</source>
