@@ -38,9 +38,6 @@ inline constexpr qint64 kMaxExperimentBytes = 4 * 1024 * 1024;
 
 // The ranges a file's values must keep that the elements' and the bench's headers leave open,
 // in world units where they are lengths.
-// A thick lens's surface: 0 (flat) or at least kMinSize and at most this, either sign (100 m: at
-// the largest aperture its sag is 0.025 mm).
-inline constexpr double kMaxSurfaceRadius = 400000.0;
 // A screen's ends: its midpoint keeps to the bench (kMaxPosition), its ends may reach past.
 inline constexpr double kMaxScreenEnd = 2 * kMaxPosition;
 // A beam's half height: the live experiment's range, 0.25 to 75 mm.

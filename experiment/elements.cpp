@@ -36,10 +36,11 @@ double sag(double r, double h) {
 }
 
 // The signed radius of the surface through the vertex whose sag at height h is s (0: flat):
-// r = (h^2 + s^2) / (2 s).
+// r = (h^2 + s^2) / (2 s); flat where that would be beyond the largest radius.
 double radiusOfSag(double s, double h) {
     if (s == 0) return 0;
-    return (h * h + s * s) / (2 * s);
+    const double r = (h * h + s * s) / (2 * s);
+    return std::fabs(r) > kMaxSurfaceRadius ? 0 : r;
 }
 
 // A face of a thick lens about the axis y = y0 with its vertex at x = vertex: an arc of its

@@ -71,6 +71,9 @@ inline constexpr double kMaxSize = 280.0;     // 70 mm
 inline constexpr double kMinThickness = 1.0;  // 0.25 mm
 inline constexpr double kMaxThickness = 280.0;
 inline constexpr double kMaxPosition = 2000.0;    // 500 mm from the origin, either way
+// A thick lens's surface: 0 (flat) or at least kMinSize and at most this, either sign (100 m: at
+// the largest aperture its sag is 0.025 mm).
+inline constexpr double kMaxSurfaceRadius = 400000.0;
 inline constexpr double kMinApex = 0.0872664626;  // 5 degrees
 inline constexpr double kMaxApex = 2.0943951024;  // 120 degrees
 

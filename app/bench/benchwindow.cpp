@@ -156,9 +156,9 @@ std::vector<Field> fieldsOf(const Element& e) {
                     coordinate<ThickLens>(Texts::tr("Střed y:"), "benchFieldY", &ThickLens::centre,
                                           true),
                     length<ThickLens>(Texts::tr("Poloměr r1 (0 = rovina):"), "benchFieldR1",
-                                      &ThickLens::r1, -kMaxPosition, kMaxPosition),
+                                      &ThickLens::r1, -kMaxSurfaceRadius, kMaxSurfaceRadius),
                     length<ThickLens>(Texts::tr("Poloměr r2 (0 = rovina):"), "benchFieldR2",
-                                      &ThickLens::r2, -kMaxPosition, kMaxPosition),
+                                      &ThickLens::r2, -kMaxSurfaceRadius, kMaxSurfaceRadius),
                     length<ThickLens>(Texts::tr("Tloušťka ve středu:"), "benchFieldThickness",
                                       &ThickLens::thickness, kMinThickness, kMaxThickness),
                     length<ThickLens>(Texts::tr("Poloviční průměr:"), "benchFieldAperture",
@@ -637,7 +637,7 @@ void BenchWindow::showSource() {
     raysBox_->setValue(beam ? s.source.beam.rays : s.source.point.rays);
     if (beam) {
         spreadLabel_->setText(tr("Poloviční &výška:"));
-        spreadBox_->setRange(mm(kMinSize / 10), mm(kMaxPosition));
+        spreadBox_->setRange(mm(kMinBeamHalfHeight), mm(kMaxBeamHalfHeight));
         spreadBox_->setDecimals(2);
         spreadBox_->setSuffix(tr(" mm"));
         spreadBox_->setAccessibleName(tr("Poloviční výška svazku"));
@@ -775,8 +775,14 @@ bool BenchWindow::saveExperiment() {
     const std::optional<QString> chosen =
         services_.saveFileBox(tr("Uložit pokus"), offered, tr("Pokusy Lumery (*.json)"));
     if (!chosen) return false;
-    const Outcome outcome = writeFileSafely(writeExperiment(model_->setup()), *chosen);
     const QString shown = QDir::toNativeSeparators(*chosen);
+    const QByteArray bytes = writeExperiment(model_->setup());
+    // Only a file that opens again is written: a value the file cannot hold is named instead.
+    if (const ExperimentRead back = readExperiment(bytes); !back.setup) {
+        say(tr("Pokus %1 nelze uložit: %2.").arg(shown, back.message));
+        return false;
+    }
+    const Outcome outcome = writeFileSafely(bytes, *chosen);
     if (!outcome) {
         say(tr("Pokus %1 nelze uložit: %2.").arg(shown, outcome.reason()));
         return false;

@@ -359,30 +359,6 @@
         <translation>diamond</translation>
     </message>
     <message>
-        <source>Bodový zdroj a kulová čočka</source>
-        <translation>Point source and ball lens</translation>
-    </message>
-    <message>
-        <source>Rovnoběžný svazek a kulová čočka</source>
-        <translation>Parallel beam and ball lens</translation>
-    </message>
-    <message>
-        <source>Dvě čočky</source>
-        <translation>Two lenses</translation>
-    </message>
-    <message>
-        <source>Plankonvexní čočka otočená oběma směry</source>
-        <translation>Plano-convex lens turned both ways</translation>
-    </message>
-    <message>
-        <source>Hranol rozkládá bílé světlo</source>
-        <translation>A prism disperses white light</translation>
-    </message>
-    <message>
-        <source>Totální odraz v desce</source>
-        <translation>Total internal reflection in a plate</translation>
-    </message>
-    <message>
         <source>x = %1 mm, y = %2 mm</source>
         <translation>x = %1 mm, y = %2 mm</translation>
     </message>
