@@ -9,6 +9,8 @@
 #   docs/zadavani.png   "Nástroje" → "Zadávání objektů" after the whole sweep: the entry panel
 #   docs/graf.png       "Nástroje" → "Graf průsečíků" after the whole sweep: the plot window
 #   docs/zivy-pokus.png "Nástroje" → "Živý pokus": the live experiment's window as it opens
+#   docs/opticka-lavice.png "Nástroje" → "Optická lavice" with a thick lens, a prism and a screen
+#                       added behind its ball
 #
 # The program is built first if the build folder has none: LUMERA_BUILD names the folder
 # (default build/run, the one of scripts/run.sh). Needs xvfb-run, xdotool and ImageMagick.
@@ -145,3 +147,21 @@ live=$(timeout 30 xdotool search --sync --onlyvisible --name '^Živý pokus' | h
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$live")"
 shot zivy-pokus.png
+
+tools_menu Down Down Down Down  # the fifth item, "Optická lavice"
+bench=$(timeout 30 xdotool search --sync --onlyvisible --name '^Optická lavice' | head -n 1)
+[[ -n $bench ]] || { echo "screenshots.sh: the optical bench did not appear" >&2; exit 1; }
+xdotool windowfocus --sync "$bench"
+sleep 1
+# "Přidat prvek" (Alt+P) opens with its first item, "Kulová čočka", chosen.
+for steps in 1 3 4; do  # "Tlustá čočka", "Hranol", "Stínítko"
+  xdotool key alt+p
+  sleep 0.3
+  for ((i = 0; i < steps; i++)); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.3
+done
+xdotool key ctrl+0
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$bench")"
+shot opticka-lavice.png

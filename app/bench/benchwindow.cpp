@@ -410,13 +410,13 @@ QWidget* BenchWindow::buildPanel() {
     sourceBox_->setObjectName(QStringLiteral("benchSourceBox"));
     sourceBox_->addItems({tr("rovnoběžný svazek"), tr("bodový zdroj")});
     sourceBox_->setAccessibleName(tr("Zdroj světla"));
-    sourceForm->addRow(tr("&Zdroj:"), sourceBox_);
+    sourceForm->addRow(tr("Zdro&j:"), sourceBox_);
     raysBox_ = new QSpinBox(sourceGroup);
     raysBox_->setObjectName(QStringLiteral("benchRaysBox"));
     raysBox_->setRange(1, kMaxBenchRays);
     raysBox_->setKeyboardTracking(false);
     raysBox_->setAccessibleName(tr("Počet paprsků"));
-    sourceForm->addRow(tr("&Paprsků:"), raysBox_);
+    sourceForm->addRow(tr("P&aprsků:"), raysBox_);
     spreadLabel_ = new QLabel(sourceGroup);
     spreadBox_ = numberBox(sourceGroup, QStringLiteral("benchSpreadBox"), 0, 1, 2, QString());
     spreadLabel_->setBuddy(spreadBox_);
@@ -642,7 +642,7 @@ void BenchWindow::showSource() {
         spreadBox_->setSuffix(tr(" mm"));
         spreadBox_->setAccessibleName(tr("Poloviční výška svazku"));
         showValue(spreadBox_, mm(s.source.beam.halfHeight));
-        angleLabel_->setText(tr("&Sklon:"));
+        angleLabel_->setText(tr("Sk&lon:"));
         angleBox_->setAccessibleName(tr("Sklon svazku k ose"));
         showValue(angleBox_, s.source.beam.tilt / kDegree);
     } else {
@@ -652,7 +652,7 @@ void BenchWindow::showSource() {
         spreadBox_->setSuffix(tr(" °"));
         spreadBox_->setAccessibleName(tr("Poloviční úhel kužele paprsků"));
         showValue(spreadBox_, s.source.point.halfAngle / kDegree);
-        angleLabel_->setText(tr("&Směr:"));
+        angleLabel_->setText(tr("S&měr:"));
         angleBox_->setAccessibleName(tr("Směr osy kužele od osy lavice"));
         showValue(angleBox_, s.source.point.aim / kDegree);
     }

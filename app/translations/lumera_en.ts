@@ -479,16 +479,8 @@
         <translation>Light source</translation>
     </message>
     <message>
-        <source>&amp;Zdroj:</source>
-        <translation>&amp;Source:</translation>
-    </message>
-    <message>
         <source>Počet paprsků</source>
         <translation>Number of rays</translation>
-    </message>
-    <message>
-        <source>&amp;Paprsků:</source>
-        <translation>&amp;Rays:</translation>
     </message>
     <message>
         <source>Index lomu okolí n1</source>
@@ -595,10 +587,6 @@
         <translation>Beam half-height</translation>
     </message>
     <message>
-        <source>&amp;Sklon:</source>
-        <translation>&amp;Tilt:</translation>
-    </message>
-    <message>
         <source>Sklon svazku k ose</source>
         <translation>Tilt of the beam to the axis</translation>
     </message>
@@ -609,10 +597,6 @@
     <message>
         <source>Poloviční úhel kužele paprsků</source>
         <translation>Half-angle of the cone of rays</translation>
-    </message>
-    <message>
-        <source>&amp;Směr:</source>
-        <translation>&amp;Direction:</translation>
     </message>
     <message>
         <source>Směr osy kužele od osy lavice</source>
@@ -701,6 +685,22 @@
     <message>
         <source>Pokus obsahuje neuložené změny. Uložit je?</source>
         <translation>The experiment has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>Zdro&amp;j:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>P&amp;aprsků:</source>
+        <translation>&amp;Rays:</translation>
+    </message>
+    <message>
+        <source>Sk&amp;lon:</source>
+        <translation>&amp;Tilt:</translation>
+    </message>
+    <message>
+        <source>S&amp;měr:</source>
+        <translation>&amp;Direction:</translation>
     </message>
 </context>
 <context>
