@@ -410,12 +410,14 @@ QWidget* BenchWindow::buildPanel() {
     sourceBox_->setObjectName(QStringLiteral("benchSourceBox"));
     sourceBox_->addItems({tr("rovnoběžný svazek"), tr("bodový zdroj")});
     sourceBox_->setAccessibleName(tr("Zdroj světla"));
+    sourceBox_->setToolTip(tr("Rovnoběžný svazek, nebo bodový zdroj; obojí lze v pohledu táhnout."));
     sourceForm->addRow(tr("Zdro&j:"), sourceBox_);
     raysBox_ = new QSpinBox(sourceGroup);
     raysBox_->setObjectName(QStringLiteral("benchRaysBox"));
     raysBox_->setRange(1, kMaxBenchRays);
     raysBox_->setKeyboardTracking(false);
     raysBox_->setAccessibleName(tr("Počet paprsků"));
+    raysBox_->setToolTip(tr("Počet paprsků zdroje, 1 až %1.").arg(kMaxBenchRays));
     sourceForm->addRow(tr("P&aprsků:"), raysBox_);
     spreadLabel_ = new QLabel(sourceGroup);
     spreadBox_ = numberBox(sourceGroup, QStringLiteral("benchSpreadBox"), 0, 1, 2, QString());
@@ -429,9 +431,12 @@ QWidget* BenchWindow::buildPanel() {
     n1Box_ = numberBox(sourceGroup, QStringLiteral("benchN1Box"), 1.0, 2.5, 3, QString());
     n1Box_->setSingleStep(0.001);
     n1Box_->setAccessibleName(tr("Index lomu okolí n1"));
+    n1Box_->setToolTip(tr("Index lomu prostředí kolem prvků, stejný pro všechny vlnové délky."));
     sourceForm->addRow(tr("Okolí n&1:"), n1Box_);
     whiteLightBox_ = new QCheckBox(tr("Bílé světlo (C, d, F)"), sourceGroup);
     whiteLightBox_->setObjectName(QStringLiteral("benchWhiteLightBox"));
+    whiteLightBox_->setToolTip(
+        tr("Paprsky čar C (656,3 nm), d (587,6 nm) a F (486,1 nm), každá s indexem lomu skla."));
     sourceForm->addRow(whiteLightBox_);
     reflectionsBox_ = new QCheckBox(tr("Sledovat totální odraz"), sourceGroup);
     reflectionsBox_->setObjectName(QStringLiteral("benchReflectionsBox"));
@@ -442,6 +447,7 @@ QWidget* BenchWindow::buildPanel() {
     bouncesBox_->setObjectName(QStringLiteral("benchBouncesBox"));
     bouncesBox_->setRange(1, kMaxBounces);
     bouncesBox_->setAccessibleName(tr("Nejvýš odrazů"));
+    bouncesBox_->setToolTip(tr("Kolikrát se paprsek nejvýš odrazí, než skončí."));
     sourceForm->addRow(reflectionsBox_, bouncesBox_);
     layout->addWidget(sourceGroup);
 
@@ -466,6 +472,7 @@ QWidget* BenchWindow::buildPanel() {
     screenView_ = new QChartView(screenChart_, screenGroup);
     screenView_->setObjectName(QStringLiteral("benchScreenChart"));
     screenView_->setAccessibleName(tr("Ozáření stínítka"));
+    screenView_->setToolTip(tr("Kolik paprsků dopadá na každý úsek stínítka, od jeho prvního konce."));
     screenView_->setMinimumHeight(160);
     screenView_->setRenderHint(QPainter::Antialiasing);
     screenLayout->addWidget(screenView_);
@@ -563,6 +570,9 @@ void BenchWindow::showProperties() {
             QDoubleSpinBox* box =
                 numberBox(properties_, f.name, f.lowest, f.highest, f.decimals, f.suffix);
             box->setAccessibleName(f.label.chopped(1));
+            box->setToolTip(tr("%1 od %2 do %3%4; s desetinnou tečkou i čárkou.")
+                                .arg(f.label.chopped(1), QLocale().toString(f.lowest, 'f', f.decimals),
+                                     QLocale().toString(f.highest, 'f', f.decimals), f.suffix));
             box->setValue(f.get(*e));
             const auto set = f.set;
             connect(box, &QDoubleSpinBox::valueChanged, this, [this, set, index](double v) {
@@ -585,6 +595,8 @@ void BenchWindow::showProperties() {
             auto* material = new QComboBox(properties_);
             material->setObjectName(QStringLiteral("benchMaterialBox"));
             material->setAccessibleName(tr("Materiál"));
+            material->setToolTip(tr("Sklo z katalogu (index lomu podle vlnové délky), nebo vlastní n "
+                                    "bez disperze."));
             for (const char* name : kMaterialNames) material->addItem(tr(name));
             material->setCurrentIndex(int(std::find(optics::kMaterials.begin(),
                                                     optics::kMaterials.end(), e->medium.material) -
@@ -600,6 +612,7 @@ void BenchWindow::showProperties() {
                 numberBox(properties_, QStringLiteral("benchFieldN"), 1.0, 2.5, 3, QString());
             n->setSingleStep(0.001);
             n->setAccessibleName(tr("Index lomu n"));
+            n->setToolTip(tr("Index lomu prvku, je-li materiál „vlastní n“."));
             n->setValue(e->medium.customIndex);
             n->setEnabled(e->medium.material == optics::Material::Custom);
             connect(n, &QDoubleSpinBox::valueChanged, this, [this, index](double v) {
@@ -641,9 +654,11 @@ void BenchWindow::showSource() {
         spreadBox_->setDecimals(2);
         spreadBox_->setSuffix(tr(" mm"));
         spreadBox_->setAccessibleName(tr("Poloviční výška svazku"));
+        spreadBox_->setToolTip(tr("Okrajové paprsky svazku jsou v této výšce nad a pod jeho osou."));
         showValue(spreadBox_, mm(s.source.beam.halfHeight));
         angleLabel_->setText(tr("Sk&lon:"));
         angleBox_->setAccessibleName(tr("Sklon svazku k ose"));
+        angleBox_->setToolTip(tr("Úhel svazku s osou lavice, kladný nahoru."));
         showValue(angleBox_, s.source.beam.tilt / kDegree);
     } else {
         spreadLabel_->setText(tr("Poloviční úhel &kužele:"));
@@ -651,9 +666,11 @@ void BenchWindow::showSource() {
         spreadBox_->setDecimals(1);
         spreadBox_->setSuffix(tr(" °"));
         spreadBox_->setAccessibleName(tr("Poloviční úhel kužele paprsků"));
+        spreadBox_->setToolTip(tr("Okrajové paprsky svírají tento úhel s osou kužele."));
         showValue(spreadBox_, s.source.point.halfAngle / kDegree);
         angleLabel_->setText(tr("S&měr:"));
         angleBox_->setAccessibleName(tr("Směr osy kužele od osy lavice"));
+        angleBox_->setToolTip(tr("Úhel osy kužele s osou lavice, kladný nahoru."));
         showValue(angleBox_, s.source.point.aim / kDegree);
     }
     showValue(n1Box_, s.bench.n1);

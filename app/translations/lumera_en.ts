@@ -702,6 +702,58 @@
         <source>S&amp;měr:</source>
         <translation>&amp;Direction:</translation>
     </message>
+    <message>
+        <source>Rovnoběžný svazek, nebo bodový zdroj; obojí lze v pohledu táhnout.</source>
+        <translation>A parallel beam or a point source; either can be dragged in the view.</translation>
+    </message>
+    <message>
+        <source>Počet paprsků zdroje, 1 až %1.</source>
+        <translation>The number of rays from the source, 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Index lomu prostředí kolem prvků, stejný pro všechny vlnové délky.</source>
+        <translation>The refractive index of the medium around the elements, the same at every wavelength.</translation>
+    </message>
+    <message>
+        <source>Paprsky čar C (656,3 nm), d (587,6 nm) a F (486,1 nm), každá s indexem lomu skla.</source>
+        <translation>Rays of the C (656.3 nm), d (587.6 nm) and F (486.1 nm) lines, each with the glass&apos;s index for it.</translation>
+    </message>
+    <message>
+        <source>Kolikrát se paprsek nejvýš odrazí, než skončí.</source>
+        <translation>How many times a ray may be reflected before it ends.</translation>
+    </message>
+    <message>
+        <source>Kolik paprsků dopadá na každý úsek stínítka, od jeho prvního konce.</source>
+        <translation>How many rays land on each stretch of the screen, from its first end.</translation>
+    </message>
+    <message>
+        <source>%1 od %2 do %3%4; s desetinnou tečkou i čárkou.</source>
+        <translation>%1 from %2 to %3%4; with a decimal point or comma.</translation>
+    </message>
+    <message>
+        <source>Sklo z katalogu (index lomu podle vlnové délky), nebo vlastní n bez disperze.</source>
+        <translation>A catalogue glass (its index by the wavelength), or a custom n without dispersion.</translation>
+    </message>
+    <message>
+        <source>Index lomu prvku, je-li materiál „vlastní n“.</source>
+        <translation>The element&apos;s refractive index where the material is “custom n”.</translation>
+    </message>
+    <message>
+        <source>Okrajové paprsky svazku jsou v této výšce nad a pod jeho osou.</source>
+        <translation>The outermost rays of the beam are this far above and below its axis.</translation>
+    </message>
+    <message>
+        <source>Úhel svazku s osou lavice, kladný nahoru.</source>
+        <translation>The angle of the beam to the bench&apos;s axis, positive upwards.</translation>
+    </message>
+    <message>
+        <source>Okrajové paprsky svírají tento úhel s osou kužele.</source>
+        <translation>The outermost rays make this angle with the cone&apos;s axis.</translation>
+    </message>
+    <message>
+        <source>Úhel osy kužele s osou lavice, kladný nahoru.</source>
+        <translation>The angle of the cone&apos;s axis to the bench&apos;s axis, positive upwards.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::CanvasTools</name>
