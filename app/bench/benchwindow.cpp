@@ -282,6 +282,13 @@ BenchWindow::BenchWindow(const Services& services, QWidget* parent)
     updateTitle();
 }
 
+// The model goes with the window's children, after the window itself: its undo stack says it is
+// clean as it goes, which must no longer reach the window.
+BenchWindow::~BenchWindow() {
+    QObject::disconnect(&model_->undoStack(), nullptr, this, nullptr);
+    QObject::disconnect(model_, nullptr, this, nullptr);
+}
+
 void BenchWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
                       auto&& handler) {

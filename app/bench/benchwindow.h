@@ -36,6 +36,7 @@ class BenchWindow : public QMainWindow {
     // A window of its own over `parent`, which owns it; `services` (the dialogs) must outlive
     // it.
     BenchWindow(const Services& services, QWidget* parent);
+    ~BenchWindow() override;
 
     BenchModel& model() { return *model_; }
 
