@@ -150,7 +150,8 @@ TEST(ToneHelperProgram, AnswersEachRequestWithItsCountsAndEndsWithItsInput) {
     const std::string lines = "hello\n" + toneRequestLine({400, 100, steadyClockMs()}) +
                               "beep 1 2\n" + toneRequestLine({400, 100, steadyClockMs()});
     helper.write(lines.data(), qint64(lines.size()));
-    // Each request is silent (no server); the lines that are none are skipped.
+    // Each request is silent (no server); the lines that are none are skipped. Its beeps are
+    // the requests it has taken.
     std::optional<ToneCounts> last;
     ASSERT_TRUE(eventually([&] {
         while (helper.canReadLine()) {
@@ -160,7 +161,7 @@ TEST(ToneHelperProgram, AnswersEachRequestWithItsCountsAndEndsWithItsInput) {
         }
         return last && last->silent == 2;
     }));
-    EXPECT_EQ(*last, (ToneCounts{.silent = 2}));
+    EXPECT_EQ(*last, (ToneCounts{.beeps = 2, .silent = 2}));
 
     helper.closeWriteChannel();
     ASSERT_TRUE(helper.waitForFinished(10000)) << "the helper did not end with its input";
@@ -268,6 +269,44 @@ TEST(HelperTone, EndsAHelperThatIgnoresItsInputAndSigterm) {
     EXPECT_FALSE(running(pid)) << "the helper is still running";
     EXPECT_EQ(::kill(pid_t(pid), 0), -1) << "the helper was not reaped";
     if (running(pid)) ::kill(pid_t(pid), SIGKILL);
+}
+
+// Calls made while the helper has not taken the ones before (here: in a row, the event loop not
+// turning, so no count comes back in between) wait for it eight at most; the rest are dropped
+// for a full queue. Once it has answered, calls go through again.
+TEST(HelperTone, AtMostEightCallsWaitForTheHelper) {
+    auto tone = makeAudioTone(kHelper);
+    for (int k = 0; k < 20; ++k) tone->beep(400, 100);
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 20, .droppedFull = 12}));
+    ASSERT_TRUE(eventually([&] { return tone->counts().silent == 8; })) << tone->counts().silent;
+    tone->beep(400, 100);
+    ASSERT_TRUE(eventually([&] { return tone->counts().silent == 9; })) << tone->counts().silent;
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 21, .droppedFull = 12, .silent = 9}));
+}
+
+// A helper that reads nothing for a while (stopped, say) is sent eight requests, not the
+// thousands asked for meanwhile: those are not kept to be written later.
+TEST(HelperTone, AHelperThatDoesNotReadIsSentEightRequests) {
+    const FakeHelper helper(
+        QStringLiteral("dir=$(dirname \"$0\")\n"
+                       "while [ ! -e \"$dir/go\" ]; do sleep 0.02; done\n"
+                       "timeout 1 cat > \"$dir/got.part\"\n"
+                       "mv \"$dir/got.part\" \"$dir/got\"\n"
+                       "exec sleep 1000\n"));
+    auto tone = makeAudioTone(helper.path());
+    for (int k = 0; k < 10000; ++k) {
+        tone->beep(400, 100);
+        if (k % 1000 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 10000, .droppedFull = 10000 - 8}));
+    QFile go(helper.file("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    ASSERT_TRUE(eventually([&] { return QFile::exists(helper.file("got")); }));
+    const QStringList got = helper.lines("got");
+    EXPECT_EQ(got.size(), 8);
+    for (const QString& line : got)
+        EXPECT_TRUE(line.startsWith(u"beep 400 100 ")) << line.toStdString();
 }
 
 // A helper that ends is started again at a later call, and the counts of the one that ended
