@@ -15,41 +15,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/live/decimalspinbox.h"
 #include "app/live/livemodel.h"
 #include "app/live/liveplot.h"
 #include "app/live/liveview.h"
+#include "app/messageline.h"
 #include "app/pngfile.h"
 #include "app/screenplacement.h"
 
 namespace lumera {
 
 namespace {
-
-// A spin box that takes a decimal point and a decimal comma alike, whatever the locale's mark.
-class DecimalSpinBox : public QDoubleSpinBox {
-  public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-
-    QValidator::State validate(QString& text, int& pos) const override {
-        QString local = localMark(text);
-        return QDoubleSpinBox::validate(local, pos);
-    }
-    double valueFromText(const QString& text) const override {
-        return QDoubleSpinBox::valueFromText(localMark(text));
-    }
-    void fixup(QString& text) const override {
-        text = localMark(text);
-        QDoubleSpinBox::fixup(text);
-    }
-
-  private:
-    QString localMark(QString text) const {
-        const QString mark = locale().decimalPoint();
-        for (const QChar other : {QLatin1Char('.'), QLatin1Char(',')})
-            if (QString(other) != mark) text.replace(other, mark);
-        return text;
-    }
-};
 
 // The materials' names as the list offers them, in the order of optics::kMaterials.
 const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::LiveExperiment", "vlastní n"),
@@ -136,7 +112,7 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     saveButton_ = new QPushButton(tr("Uložit obrázek…"), content);
     saveButton_->setObjectName(QStringLiteral("liveSaveButton"));
     saveButton_->setAccessibleName(tr("Uložit obrázek…"));
-    note_ = new QLabel(content);
+    note_ = new MessageLine(content);
     note_->setObjectName(QStringLiteral("liveNote"));
     note_->setAccessibleName(tr("Zpráva"));
 
@@ -246,8 +222,8 @@ void LiveExperiment::saveView() {
     const std::optional<SavedPicture> saved = savePictureAs(
         services_, view_->grab().toImage(), tr("Uložit obrázek"), QStringLiteral("zivy-pokus.png"));
     if (!saved) return;
-    note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
-                                  : saved->failure());
+    note_->showMessage(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
+                                      : saved->failure());
 }
 
 // As large as the content asks where the screen allows, otherwise the screen's available area,

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -22,6 +21,7 @@ namespace lumera {
 class LiveModel;
 class LivePlot;
 class LiveView;
+class MessageLine;
 
 class LiveExperiment : public QWidget {
     Q_OBJECT
@@ -50,7 +50,7 @@ class LiveExperiment : public QWidget {
     QCheckBox* whiteLightBox_;
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
-    QLabel* note_;
+    MessageLine* note_;  // how the last save went
 };
 
 }  // namespace lumera
