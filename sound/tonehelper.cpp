@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -41,9 +42,11 @@ void writeOut(const std::string& line) {
 }
 
 // Reads the standard input to its end on a thread of its own, posting each request to `take`
-// on the main thread; then ends the process. Lines that are no request are skipped.
+// on the main thread; then ends the process. Lines that are no request are skipped, a line too
+// long to be one of ours whole, to its newline (not kept: what is kept never exceeds a line).
 void readRequests(const std::function<void(const lumera::ToneRequest&)>& take) {
     std::string pending;
+    bool overlong = false;  // the line under way is too long: skipped to its end
     char buffer[1024];
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -52,14 +55,20 @@ void readRequests(const std::function<void(const lumera::ToneRequest&)>& take) {
         pending.append(buffer, std::size_t(n));
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
-            const auto request = lumera::parseToneRequest(std::string_view(pending).substr(0, end));
+            const auto request =
+                overlong ? std::nullopt
+                         : lumera::parseToneRequest(std::string_view(pending).substr(0, end));
             pending.erase(0, end + 1);
+            overlong = false;
             if (request)
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [&take, r = *request] { take(r); },
                     Qt::QueuedConnection);
         }
-        if (pending.size() >= lumera::kToneLineMax) pending.clear();
+        if (pending.size() >= lumera::kToneLineMax) {
+            pending.clear();
+            overlong = true;
+        }
     }
 }
 

@@ -169,6 +169,40 @@ TEST(ToneHelperProgram, AnswersEachRequestWithItsCountsAndEndsWithItsInput) {
     EXPECT_EQ(helper.exitCode(), 0);
 }
 
+// A line longer than any of ours is skipped whole, to its newline, however it comes in: here
+// its first 1024 bytes (one read of the helper's) apart from the rest, which alone would read
+// as a request.
+TEST(ToneHelperProgram, SkipsALineTooLongToItsEnd) {
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(kHelper, {});
+    ASSERT_TRUE(helper.waitForStarted(10000));
+    const std::string padding(1024, 'x');
+    helper.write(padding.data(), qint64(padding.size()));
+    ASSERT_TRUE(helper.waitForBytesWritten(10000));
+    QThread::msleep(200);  // the helper reads the padding on its own (not a timing goal)
+    const std::string rest =
+        toneRequestLine({400, 100, steadyClockMs()}) + toneRequestLine({400, 100, steadyClockMs()});
+    helper.write(rest.data(), qint64(rest.size()));
+    std::optional<ToneCounts> last;
+    ASSERT_TRUE(eventually([&] {
+        while (helper.canReadLine()) {
+            const QByteArray line = helper.readLine().trimmed();
+            last = parseToneCounts(std::string_view(line.constData(), line.size()));
+        }
+        return last && last->silent >= 1;
+    }));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    while (helper.canReadLine()) {
+        const QByteArray line = helper.readLine().trimmed();
+        last = parseToneCounts(std::string_view(line.constData(), line.size()));
+    }
+    EXPECT_EQ(*last, (ToneCounts{.beeps = 1, .silent = 1})) << "only the second line is a request";
+    helper.kill();
+    helper.waitForFinished(10000);
+}
+
 TEST(ToneHelperProgram, EndsWithTheProcessThatStartedIt) {
     // A shell starts the helper and is killed: the helper must not stay behind, though its
     // input (a FIFO this test keeps open) does not end.
