@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -111,6 +112,7 @@ class HelperTone final : public QObject, public Tone {
         if (lastStart_.isValid() && lastStart_.elapsed() < kRestartAfterMs) return false;
         lastStart_.start();
         sentToHelper_ = 0;
+        overlong_ = false;
         process_->start(QIODevice::ReadWrite);
         return process_->state() != QProcess::NotRunning;
     }
@@ -137,16 +139,28 @@ class HelperTone final : public QObject, public Tone {
         ++here_.silent;
     }
 
+    // The helper's lines; one longer than any of ours is skipped whole, to its newline. A
+    // helper cannot claim to have taken more requests than it was sent.
     void readCounts() {
         while (process_->canReadLine()) {
-            const QByteArray line = process_->readLine(qint64(kToneLineMax)).trimmed();
+            QByteArray line = process_->readLine(qint64(kToneLineMax) + 1);
+            const bool whole = line.endsWith('\n');
+            if (overlong_ || !whole) {
+                overlong_ = !whole;
+                continue;
+            }
+            line = line.trimmed();
             if (const auto c = parseToneCounts(std::string_view(line.constData(), line.size()))) {
                 const std::lock_guard lock(mutex_);
                 reported_ = *c;
+                reported_.beeps = std::min(c->beeps, sentToHelper_);
             }
         }
         // No line of ours is this long: not a count, and it must not fill the buffer.
-        if (process_->bytesAvailable() > qint64(kToneLineMax)) process_->readAll();
+        if (process_->bytesAvailable() >= qint64(kToneLineMax)) {
+            process_->readAll();
+            overlong_ = true;
+        }
     }
 
     void helperFailed(QProcess::ProcessError error) {
@@ -184,6 +198,7 @@ class HelperTone final : public QObject, public Tone {
     ToneCounts reported_;    // the running helper's last counts
     long sentToHelper_ = 0;  // requests written to the running helper (its counts' beeps: taken)
     bool warned_ = false;    // that the helper did not start
+    bool overlong_ = false;  // the helper's line under way is too long: skipped to its end
 };
 
 }  // namespace

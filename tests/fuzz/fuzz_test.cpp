@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -31,6 +34,7 @@
 #include "app/translations.h"
 #include "platform/errors.h"
 #include "platform/numtext.h"
+#include "sound/tone.h"
 #include "sound/toneprotocol.h"
 
 namespace lumera::test {
@@ -510,6 +514,61 @@ TEST(FuzzToneLines, TheHelperTakesExactlyTheRequestsInAStream) {
     }
     reportExecutions("tone helper stream lines", n);
     std::printf("[ fuzz     ] of them requests: %ld\n", requests);
+}
+
+// The program reading a stream of mutated lines from a stand-in helper (which then reads
+// nothing): what it counts is what the last whole line of ours says (a line is ours when it is
+// no longer than kToneLineMax with its newline, and reads as counts once trimmed), whatever came
+// before; and a helper that claims to have taken more than it was sent gets eight requests.
+TEST(FuzzToneLines, TheProgramBelievesOnlyWholeCountLines) {
+    const long n = executions(20000);
+    Mutator mutator({"counts 0 1 1 0 0 0 0 0 1", "counts 9 8 7 6 5 4 3 2 1",
+                     "counts 1000000 0 0 0 0 0 5 0 0", "counts 0 0 0", "beep 400 100 5"},
+                    7);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string stream;
+    std::optional<ToneCounts> expected;
+    for (long k = 0; k < n; ++k) {
+        std::string line = mutator.next();
+        line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+        if (mutator.below(20) == 0) {
+            const std::string padding(kToneLineMax + mutator.below(2000), ' ');
+            line = mutator.below(2) ? line + padding : padding + line;
+        }
+        stream += line + '\n';
+        if (line.size() + 1 > kToneLineMax) continue;
+        const QByteArray trimmed = QByteArray::fromStdString(line).trimmed();
+        if (const auto c =
+                parseToneCounts(std::string_view(trimmed.constData(), std::size_t(trimmed.size()))))
+            expected = c;
+    }
+    QFile out(dir.filePath(u"out"_s));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(stream.data(), qint64(stream.size()));
+    out.close();
+    const QString script = dir.filePath(u"lumera-tone"_s);
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "#!/bin/sh\ndir=$(dirname \"$0\")\ncat \"$dir/out\"\n"
+        "echo done > \"$dir/written\"\nexec sleep 1000\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(expected) << "the mutations keep some counts lines whole";
+
+    auto tone = makeAudioTone(script);
+    ToneCounts want = *expected;
+    want.beeps = 0;  // the calls made here: none yet
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() &&
+           !(QFile::exists(dir.filePath(u"written"_s)) && tone->counts() == want))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toneCountsLine(tone->counts()), toneCountsLine(want));
+    for (int k = 0; k < 20; ++k) tone->beep(400, 100);
+    EXPECT_EQ(tone->counts().droppedFull, want.droppedFull + 12);
+    reportExecutions("tone lines read by the program", n);
 }
 
 }  // namespace

@@ -343,6 +343,26 @@ TEST(HelperTone, AHelperThatDoesNotReadIsSentEightRequests) {
         EXPECT_TRUE(line.startsWith(u"beep 400 100 ")) << line.toStdString();
 }
 
+// What a helper writes is read line by line, a line too long to be one of ours skipped whole
+// (here its tail alone would read as counts), and a helper that claims to have taken more
+// requests than it was sent still gets eight at most while it takes none.
+TEST(HelperTone, ReadsOnlyWholeLinesOfItsHelperAndBelievesNoMoreThanItSent) {
+    const FakeHelper helper(
+        QStringLiteral("printf 'counts 1000000 0 0 0 0 0 5 0 0\\n'\n"
+                       "printf '%300s' ''\n"
+                       "printf 'counts 0 0 0 0 0 0 7 0 0\\n'\n"
+                       "echo done > \"$(dirname \"$0\")/written\"\n"
+                       "exec sleep 1000\n"));
+    auto tone = makeAudioTone(helper.path());
+    ASSERT_TRUE(eventually(
+        [&] { return QFile::exists(helper.file("written")) && tone->counts().silent > 0; }));
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tone->counts().silent, 5) << "the tail of the long line was read as counts";
+    for (int k = 0; k < 20; ++k) tone->beep(400, 100);
+    EXPECT_EQ(tone->counts().droppedFull, 12);
+}
+
 // A helper that ends is started again at a later call, and the counts of the one that ended
 // still count.
 TEST(HelperTone, AHelperThatEndsIsStartedAgainAndItsCountsKept) {
