@@ -18,14 +18,20 @@
 namespace lumera::test {
 namespace {
 
-// Every widget of the window's content and its place in it.
-std::map<QString, QRect> geometries(LiveExperiment* live) {
-    std::map<QString, QRect> places;
+// Every widget of the window's content and its place in it ("x,y wxh").
+std::map<std::string, std::string> geometries(LiveExperiment* live) {
+    std::map<std::string, std::string> places;
     QWidget* content = live->findChild<QWidget*>(u"liveContent"_s);
     for (QWidget* widget : content->findChildren<QWidget*>()) {
         // Qt's own parts (of the chart, of the spin boxes) under the named ones.
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)) continue;
-        places[widget->objectName()] = QRect(widget->mapTo(content, QPoint(0, 0)), widget->size());
+        const QRect r(widget->mapTo(content, QPoint(0, 0)), widget->size());
+        places[widget->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(r.x())
+                                                         .arg(r.y())
+                                                         .arg(r.width())
+                                                         .arg(r.height())
+                                                         .toStdString();
     }
     return places;
 }
@@ -36,7 +42,7 @@ std::map<QString, QRect> geometries(LiveExperiment* live) {
 TEST_F(LiveWindow, ALongFailureLeavesEveryControlInPlaceAndIsWholeForTheReader) {
     auto* line = part<MessageLine>(live, u"liveNote"_s);
     QCoreApplication::processEvents();
-    const std::map<QString, QRect> before = geometries(live);
+    const std::map<std::string, std::string> before = geometries(live);
     ASSERT_GE(before.size(), 15u);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(a, nullptr);
