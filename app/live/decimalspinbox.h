@@ -1,7 +1,7 @@
 #pragma once
 // The live window's decimal spin box: takes a decimal point and a decimal comma alike, whatever
-// the locale's mark, and otherwise reads and checks what is typed as QDoubleSpinBox does (its
-// range, decimals, prefix and suffix).
+// the locale's mark, no group separator or blank inside the number, and otherwise reads and
+// checks what is typed as QDoubleSpinBox does (its range, decimals, prefix and suffix).
 
 #include <QDoubleSpinBox>
 
