@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
-
 #include <algorithm>
 #include <numeric>
 
@@ -17,14 +16,12 @@ namespace {
 // Panel `index` of a status line: a child interface without an object of its own, owned by the
 // line's interface.
 class StatusPanelInterface : public QAccessibleInterface {
-public:
+  public:
     StatusPanelInterface(StatusLine* line, int index) : line_(line), index_(index) {}
 
     bool isValid() const override { return !line_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return line_ ? line_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return line_ ? line_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(line_.data());
     }
@@ -51,13 +48,13 @@ public:
         return s;
     }
 
-private:
+  private:
     QPointer<StatusLine> line_;
     int index_;
 };
 
 class StatusLineInterface : public QAccessibleWidget {
-public:
+  public:
     explicit StatusLineInterface(StatusLine* line)
         : QAccessibleWidget(line, QAccessible::StatusBar) {
         for (int i = 0; i < StatusLine::kPanelCount; ++i)
@@ -85,7 +82,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     std::array<QAccessible::Id, StatusLine::kPanelCount> panels_{};
 };
 
@@ -110,28 +107,17 @@ void StatusLine::requestRepaint() {
     update();
 }
 
-void StatusLine::requestAnnouncement() {
-    if (announceRequested_) return;
-    announceRequested_ = true;
-    QMetaObject::invokeMethod(this, &StatusLine::announceChanges, Qt::QueuedConnection);
-}
-
-void StatusLine::announceChanges() {
-    announceRequested_ = false;
-    for (const std::size_t panel : announcer_.takeChanged()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        event.setChild(int(panel));
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
 void StatusLine::setPanelText(int index, const QString& text) {
     QString& current = texts_.at(index);
     if (current == text) return;
     current = text;
     announcer_.set(std::size_t(index), text);
     requestRepaint();
-    requestAnnouncement();
+    announcer_.announceLater(this, [this](std::size_t panel) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(int(panel));
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void StatusLine::setColor(TColor color) {

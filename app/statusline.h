@@ -6,22 +6,21 @@
 // A text too long for its panel ends in an ellipsis; the panel's tooltip shows it whole.
 //
 // For assistive technology it is a status bar whose three panels are its accessible children,
-// each named by its text and described by it whole. Once a command has ended (on the event loop's next turn) every panel
-// whose text differs from the one last announced sends NameChanged, so a screen reader reads
-// the last report, not every one.
+// each named by its text and described by it whole. Once a command has ended (on the event loop's
+// next turn) every panel whose text differs from the one last announced sends NameChanged, so a
+// screen reader reads the last report, not every one.
+
+#include <QWidget>
+#include <array>
 
 #include "app/announcer.h"
 #include "platform/colors.h"
-
-#include <QWidget>
-
-#include <array>
 
 namespace lumera {
 
 class StatusLine : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kPanelCount = 3;
 
     explicit StatusLine(QWidget* parent);
@@ -34,21 +33,18 @@ public:
     // The bar's background: clRed after an error report, clBtnFace otherwise.
     void setColor(TColor color);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     static constexpr std::array<int, kPanelCount> kWidths{200, 500, 50};
     static constexpr int kNarrowestMessage = 100;
     std::array<QString, kPanelCount> texts_;
     Announcer<kPanelCount> announcer_;
     TColor color_ = clBtnFace;
     bool repaintRequested_ = false;
-    bool announceRequested_ = false;
     void requestRepaint();
-    void requestAnnouncement();
-    void announceChanges();
 };
 
 }  // namespace lumera

@@ -21,6 +21,10 @@
 #   close-mid     CLOSE_RUNS runs of the same: the server stopped while a tone plays, the program
 #                 closed CLOSE_HOLD_MS later;
 #   no-server     40 tones with no sound server at all: silent, no crash, no hang.
+#   stopped-helper the tone's helper stopped (SIGSTOP) while REPORTS error reports are made, then
+#                 continued: the tool's resident memory must grow by less than 1 MB (the calls
+#                 beyond the few that wait are dropped, not stored), every call is accounted for
+#                 after SIGCONT, and a tone asked for then is taken.
 # In every phase the window must answer every ping within 100 ms and close in under 1 s (the
 # close is timed from the tool's last line to the end of its process, exit handlers included).
 # The two series print their worst close and count the runs that aborted, crashed, hung or
@@ -28,10 +32,10 @@
 #
 # Settings (environment): TONES (2000), INTERVAL_MS (150), BURST (10), BURST_INTERVAL_MS (30),
 # PAIRS (1), HOLD_MS (40000: past libpulse's 30 s timeout), RECOVER_MS (10000),
-# KILL_HOLD_MS (5000), SHORT_HOLD_MS (5000), CLOSE_RUNS (20), CLOSE_HOLD_MS (2000),
+# KILL_HOLD_MS (5000), SHORT_HOLD_MS (5000), CLOSE_RUNS (20), CLOSE_HOLD_MS (2000), REPORTS (100000),
 # BUILD_DIR (build/default), SANITIZE_DIR (build/sanitize), JOBS (build jobs), LUMERA_TONE_SOAK
 # and LUMERA_TONE_SOAK_SANITIZED (the tools; built when not given), ONLY_CLOSE=1 runs the two
-# series alone, KEEP_WORK=1 keeps the temporary folder with the recordings, the tool's output
+# series alone, ONLY_STOPPED_HELPER=1 the stopped-helper phase alone, KEEP_WORK=1 keeps the temporary folder with the recordings, the tool's output
 # and the daemons' logs.
 set -euo pipefail
 
@@ -48,6 +52,8 @@ SHORT_HOLD_MS=${SHORT_HOLD_MS:-5000}
 CLOSE_RUNS=${CLOSE_RUNS:-20}
 CLOSE_HOLD_MS=${CLOSE_HOLD_MS:-2000}
 ONLY_CLOSE=${ONLY_CLOSE:-0}
+ONLY_STOPPED_HELPER=${ONLY_STOPPED_HELPER:-0}
+REPORTS=${REPORTS:-100000}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/default}
 SANITIZE_DIR=${SANITIZE_DIR:-$ROOT/build/sanitize}
 RATE=48000
@@ -254,6 +260,21 @@ server_alive() {
     }
 }
 
+# --- the helper stopped while the window reports errors -----------------------------------
+stopped_helper() {
+    log "stopped-helper: the tone helper stopped for $REPORTS error reports, then continued"
+    run_phase stopped-helper 120 --phase stopped-helper --reports "$REPORTS" --recover 5000
+    sed -n 's/^resident memory: /stopped-helper resident memory: /p' "$WORK/stopped-helper.txt" \
+        >>"$WORK/summary"
+}
+if [ "$ONLY_STOPPED_HELPER" = 1 ]; then
+    stopped_helper
+    echo "----"
+    cat "$WORK/summary"
+    echo "failures: $failures"
+    exit $((failures > 0))
+fi
+
 if [ "$ONLY_CLOSE" != 1 ]; then
 # --- counting --------------------------------------------------------------------------------
 expected_s=$(((TONES * INTERVAL_MS + BURST * (BURST_INTERVAL_MS + 115)) / 1000 + PAIRS + 60))
@@ -333,6 +354,8 @@ run_series close-mid "$CLOSE_RUNS" --phase frozen-mid --hold "$CLOSE_HOLD_MS" --
 server_alive close-mid
 
 if [ "$ONLY_CLOSE" != 1 ]; then
+
+stopped_helper
 
 log "close-killed: server killed while a tone plays, program closed $SHORT_HOLD_MS ms later"
 run_phase close-killed "$(limit_s "$SHORT_HOLD_MS")" --phase killed-mid \

@@ -17,6 +17,11 @@
 // or someone killed it) is started again at the next Beep, no sooner than kRestartAfterMs after
 // the last start; Beeps meanwhile are silent. Destroying the Tone SIGKILLs the helper and reaps
 // it, waiting at most kKillWaitMs.
+//
+// At most kMaxWaiting requests wait for the helper to take them: its counts say how many it has
+// taken (their beeps). A helper that does not read (stopped, or held up) would otherwise let the
+// requests pile up in the pipe and then in QProcess's write buffer without end, ~28 bytes each;
+// the further Beeps are counted as dropped for a full queue, and none of them is stored.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +29,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -37,6 +43,7 @@ namespace {
 
 constexpr qint64 kRestartAfterMs = 3000;  // a helper that ended is started again no sooner
 constexpr int kKillWaitMs = 500;          // the longest the destructor waits to reap the helper
+constexpr long kMaxWaiting = 8;           // requests written to the helper and not yet taken by it
 
 // The QProcesses of helpers that SIGKILL did not end in time (see ~HelperTone). Never freed, and
 // reachable from here to the end, so that the leak checker sees them as kept rather than lost.
@@ -91,9 +98,11 @@ class HelperTone final : public QObject, public Tone {
 
     ToneCounts counts() const override {
         const std::lock_guard lock(mutex_);
+        ToneCounts helpers = retired_;
+        helpers += reported_;
+        helpers.beeps = 0;  // the requests the helpers took: calls counted here already
         ToneCounts c = here_;
-        c += retired_;
-        c += reported_;
+        c += helpers;
         return c;
     }
 
@@ -103,6 +112,7 @@ class HelperTone final : public QObject, public Tone {
         if (lastStart_.isValid() && lastStart_.elapsed() < kRestartAfterMs) return false;
         lastStart_.start();
         sentToHelper_ = 0;
+        overlong_ = false;
         process_->start(QIODevice::ReadWrite);
         return process_->state() != QProcess::NotRunning;
     }
@@ -113,6 +123,13 @@ class HelperTone final : public QObject, public Tone {
             ++here_.silent;
             return;
         }
+        {
+            const std::lock_guard lock(mutex_);
+            if (sentToHelper_ - reported_.beeps >= kMaxWaiting) {
+                ++here_.droppedFull;
+                return;
+            }
+        }
         const std::string line = toneRequestLine(request);
         if (process_->write(line.data(), qint64(line.size())) == qint64(line.size())) {
             ++sentToHelper_;
@@ -122,16 +139,28 @@ class HelperTone final : public QObject, public Tone {
         ++here_.silent;
     }
 
+    // The helper's lines; one longer than any of ours is skipped whole, to its newline. A
+    // helper cannot claim to have taken more requests than it was sent.
     void readCounts() {
         while (process_->canReadLine()) {
-            const QByteArray line = process_->readLine(qint64(kToneLineMax)).trimmed();
+            QByteArray line = process_->readLine(qint64(kToneLineMax) + 1);
+            const bool whole = line.endsWith('\n');
+            if (overlong_ || !whole) {
+                overlong_ = !whole;
+                continue;
+            }
+            line = line.trimmed();
             if (const auto c = parseToneCounts(std::string_view(line.constData(), line.size()))) {
                 const std::lock_guard lock(mutex_);
                 reported_ = *c;
+                reported_.beeps = std::min(c->beeps, sentToHelper_);
             }
         }
         // No line of ours is this long: not a count, and it must not fill the buffer.
-        if (process_->bytesAvailable() > qint64(kToneLineMax)) process_->readAll();
+        if (process_->bytesAvailable() >= qint64(kToneLineMax)) {
+            process_->readAll();
+            overlong_ = true;
+        }
     }
 
     void helperFailed(QProcess::ProcessError error) {
@@ -167,8 +196,9 @@ class HelperTone final : public QObject, public Tone {
     ToneCounts here_;        // calls taken, and those silent for want of a helper
     ToneCounts retired_;     // the last counts of the helpers that ended
     ToneCounts reported_;    // the running helper's last counts
-    long sentToHelper_ = 0;  // requests written to the running helper
+    long sentToHelper_ = 0;  // requests written to the running helper (its counts' beeps: taken)
     bool warned_ = false;    // that the helper did not start
+    bool overlong_ = false;  // the helper's line under way is too long: skipped to its end
 };
 
 }  // namespace

@@ -15,9 +15,11 @@ class Tone {
     // Queues a tone of `frequencyHz` lasting `durationMs` (cut to 2 s) and returns at once, from
     // any thread; the window stays responsive while it plays and while the audio output hangs.
     // Each call is a tone of its own: it follows the tones already queued after a short silence.
-    // At most ten tones wait or play at a time (further calls are dropped), and a tone that
-    // cannot start within ~200 ms of its turn (the call, or the end of the tones queued before
-    // it) is dropped. Silent where the machine has no audio output.
+    // At most ten tones wait or play at a time, and at most eight calls wait for an output that
+    // has not taken them (so eight calls in a row at most before the event loop turns; further
+    // calls are dropped, never stored), and a tone that cannot start within ~200 ms of its turn
+    // (the call, or the end of the tones queued before it) is dropped. Silent where the machine
+    // has no audio output.
     virtual void beep(int frequencyHz, int durationMs) = 0;
 
     // What became of the calls so far; all zero for a Tone that keeps no count.

@@ -14,7 +14,8 @@ struct ToneCounts {
     long started = 0;        // tones whose first sample went to the output
     long finished = 0;       // tones whose last sample went to the output, or cut short
     long cut = 0;            // of those, cut short: the output stalled while they played
-    long droppedFull = 0;    // refused: ten tones were already waiting or playing
+    long droppedFull = 0;    // refused: ten tones were already waiting or playing, or eight
+                             // requests waited for a helper that did not take them
     long droppedLate = 0;    // could not start within ~200 ms of their turn
     long silent = 0;         // no audio output to play them on
     long refused = 0;        // frequency or duration out of range

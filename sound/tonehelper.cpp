@@ -2,8 +2,9 @@
 //
 // Reads tone requests from its standard input, one a line, plays them through the default audio
 // output (ToneOutput) and writes a line of counts to its standard output whenever they change
-// (toneprotocol.h). It is started by the program, found in the program's own folder, and is not
-// meant to be run by hand.
+// (toneprotocol.h). Its count of beeps is the requests its output has taken: the program sends
+// the next ones only as these are taken (helpertone.cpp). It is started by the program, found in
+// the program's own folder, and is not meant to be run by hand.
 //
 // It never runs exit handlers: Qt Multimedia's would wait on a sound server that hangs. It ends
 // with _exit when its input ends (the program closed it, or ended without closing it), with
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -39,10 +41,12 @@ void writeOut(const std::string& line) {
     }
 }
 
-// Reads the standard input to its end on a thread of its own, posting each request to `output`
-// on the main thread; then ends the process. Lines that are no request are skipped.
-void readRequests(lumera::ToneOutput& output) {
+// Reads the standard input to its end on a thread of its own, posting each request to `take`
+// on the main thread; then ends the process. Lines that are no request are skipped, a line too
+// long to be one of ours whole, to its newline (not kept: what is kept never exceeds a line).
+void readRequests(const std::function<void(const lumera::ToneRequest&)>& take) {
     std::string pending;
+    bool overlong = false;  // the line under way is too long: skipped to its end
     char buffer[1024];
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -51,16 +55,45 @@ void readRequests(lumera::ToneOutput& output) {
         pending.append(buffer, std::size_t(n));
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
-            const auto request = lumera::parseToneRequest(std::string_view(pending).substr(0, end));
+            const auto request =
+                overlong ? std::nullopt
+                         : lumera::parseToneRequest(std::string_view(pending).substr(0, end));
             pending.erase(0, end + 1);
+            overlong = false;
             if (request)
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [&output, r = *request] { output.beep(r); },
+                    QCoreApplication::instance(), [&take, r = *request] { take(r); },
                     Qt::QueuedConnection);
         }
-        if (pending.size() >= lumera::kToneLineMax) pending.clear();
+        if (pending.size() >= lumera::kToneLineMax) {
+            pending.clear();
+            overlong = true;
+        }
     }
 }
+
+// The counts line as the helper writes it: the output's counts, with beeps the requests handed
+// to the output so far. Written when it differs from the line written last. Main thread only.
+class Reporter {
+  public:
+    void outputCounts(const lumera::ToneCounts& c) {
+        output_ = c;
+        write();
+    }
+    void taken() { ++taken_; }
+    void write() {
+        lumera::ToneCounts c = output_;
+        c.beeps = taken_;
+        if (c == written_) return;
+        written_ = c;
+        writeOut(lumera::toneCountsLine(c));
+    }
+
+  private:
+    lumera::ToneCounts output_;
+    lumera::ToneCounts written_;
+    long taken_ = 0;
+};
 
 }  // namespace
 
@@ -72,9 +105,16 @@ int main(int argc, char** argv) {
         std::to_string(::getppid()) != argv[2])
         ::_exit(0);
     QCoreApplication app(argc, argv);
+    Reporter reporter;
     lumera::ToneOutput output(
-        [](const lumera::ToneCounts& c) { writeOut(lumera::toneCountsLine(c)); });
-    std::thread(readRequests, std::ref(output)).detach();
+        [&reporter](const lumera::ToneCounts& c) { reporter.outputCounts(c); });
+    const std::function<void(const lumera::ToneRequest&)> take =
+        [&reporter, &output](const lumera::ToneRequest& r) {
+            reporter.taken();
+            output.beep(r);
+            reporter.write();
+        };
+    std::thread(readRequests, std::cref(take)).detach();
     QCoreApplication::exec();
     ::_exit(0);
 }

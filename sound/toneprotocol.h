@@ -2,6 +2,7 @@
 // The lines between the program and its tone helper (lumera-tone), one message a line of ASCII:
 //   program -> helper, on its standard input:   "beep <frequencyHz> <durationMs> <askedAtMs>"
 //   helper -> program, on its standard output:  "counts <n> <n> ..." (kToneCounters' order)
+// In the helper's counts, beeps is the requests it has taken so far (handed to its output).
 // askedAtMs is milliseconds of std::chrono::steady_clock, which on Linux is CLOCK_MONOTONIC and
 // so the same clock in both processes: the helper judges a tone's lateness from the moment the
 // program was asked for it, however long the request took to get there.

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/live/decimalspinbox.h"
 #include "app/live/livemodel.h"
 #include "app/live/liveplot.h"
 #include "app/live/liveview.h"
+#include "app/messageline.h"
 #include "app/pngfile.h"
 #include "app/screenplacement.h"
 #include "app/subwindow.h"
@@ -25,32 +27,6 @@
 namespace lumera {
 
 namespace {
-
-// A spin box that takes a decimal point and a decimal comma alike, whatever the locale's mark.
-class DecimalSpinBox : public QDoubleSpinBox {
-  public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-
-    QValidator::State validate(QString& text, int& pos) const override {
-        QString local = localMark(text);
-        return QDoubleSpinBox::validate(local, pos);
-    }
-    double valueFromText(const QString& text) const override {
-        return QDoubleSpinBox::valueFromText(localMark(text));
-    }
-    void fixup(QString& text) const override {
-        text = localMark(text);
-        QDoubleSpinBox::fixup(text);
-    }
-
-  private:
-    QString localMark(QString text) const {
-        const QString mark = locale().decimalPoint();
-        for (const QChar other : {QLatin1Char('.'), QLatin1Char(',')})
-            if (QString(other) != mark) text.replace(other, mark);
-        return text;
-    }
-};
 
 // The materials' names as the list offers them, in the order of optics::kMaterials.
 const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::LiveExperiment", "vlastní n"),
@@ -139,7 +115,7 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     saveButton_ = new QPushButton(tr("Uložit obrázek…"), content);
     saveButton_->setObjectName(QStringLiteral("liveSaveButton"));
     saveButton_->setAccessibleName(tr("Uložit obrázek…"));
-    note_ = new QLabel(content);
+    note_ = new MessageLine(content);
     note_->setObjectName(QStringLiteral("liveNote"));
     note_->setAccessibleName(tr("Zpráva"));
 
@@ -239,7 +215,7 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
             [this](int index) { model_->select(LiveItem(index)); });
     connect(model_, &LiveModel::selectionChanged, this, &LiveExperiment::showSetup);
     connect(model_, &LiveModel::changed, this, &LiveExperiment::showSetup);
-    connect(view_, &LiveView::message, note_, &QLabel::setText);
+    connect(view_, &LiveView::message, note_, &MessageLine::showMessage);
     // Manual from the exposure the automatic one had chosen, so that the picture stays.
     connect(exposureAutoBox_, &QCheckBox::toggled, this, [this](bool automatic) {
         exposureSlider_->setEnabled(!automatic);
@@ -304,8 +280,8 @@ void LiveExperiment::saveView() {
         //: The file name that the save dialog offers, in the user's language
         tr("zivy-pokus.png"));
     if (!saved) return;
-    note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
-                                  : saved->failure());
+    note_->showMessage(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
+                                      : saved->failure());
 }
 
 // As large as the content asks where the screen allows, otherwise the screen's available area,

@@ -22,6 +22,7 @@ namespace lumera {
 class LiveModel;
 class LivePlot;
 class LiveView;
+class MessageLine;
 
 class LiveExperiment : public QWidget {
     Q_OBJECT
@@ -52,7 +53,7 @@ class LiveExperiment : public QWidget {
     QCheckBox* whiteLightBox_;
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
-    QLabel* note_;
+    MessageLine* note_;  // how the last save went, or why a frame could not be drawn
     QSlider* exposureSlider_;  // quarter stops from the manual exposure of factor 1
     QCheckBox* exposureAutoBox_;
 };

@@ -3,6 +3,9 @@
 // focus and the rays totally reflected where they meet the lens; the ray count; and white light
 // through BK7 against the Sellmeier indices of Schott's catalogue.
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "tests/live/livewindow.h"
 
 namespace lumera::test {
@@ -190,6 +193,42 @@ TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
                                         QLocale().toString(ballFocus(1.0, 1.65, 100) / 4, 'f', 2)));
     EXPECT_TRUE(readoutLines().at(0).contains(u','));
 }
+
+// A blank inside a number is no group separator to the boxes (the numbers they take have no
+// thousands): "1 5" is not 15, nor "0 002" 2. Pasted over the box's number and confirmed, such
+// a text leaves the setup as it was. (Typed key by key, a box drops each key that would make
+// no number, as for a letter.)
+struct BlankTyped {
+    const char* name;
+    const char16_t* box;
+    const char16_t* text;
+};
+void PrintTo(const BlankTyped& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class CzechLiveBlankTyped : public CzechLiveWindow,
+                            public ::testing::WithParamInterface<BlankTyped> {};
+
+TEST_P(CzechLiveBlankTyped, IsNoNumber) {
+    const LiveSetup before = model->setup();
+    auto* box = part<QDoubleSpinBox>(live, QString::fromUtf16(GetParam().box));
+    QApplication::clipboard()->setText(QString::fromUtf16(GetParam().text));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(model->setup().halfHeight, before.halfHeight);
+    EXPECT_EQ(model->setup().n2, before.n2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, CzechLiveBlankTyped,
+    ::testing::Values(BlankTyped{"SpaceInHeight", u"liveHeightBox", u"1 5"},
+                      BlankTyped{"NoBreakSpaceInHeight", u"liveHeightBox", u"1\u00A05"},
+                      BlankTyped{"SpaceAndCommaInHeight", u"liveHeightBox", u"1 5,5"},
+                      BlankTyped{"SpaceInIndex", u"liven2Box", u"0 002,"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumera::test

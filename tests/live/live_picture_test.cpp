@@ -10,6 +10,7 @@
 #include <new>
 
 #include "platform/raylight.h"
+#include "app/messageline.h"
 #include "tests/live/livewindow.h"
 
 namespace lumera::test {
@@ -85,7 +86,7 @@ class LivePicture : public LiveWindow {
         const double dpr = screen->devicePixelRatio();
         return screen->availableSize().width() * dpr * screen->availableSize().height() * dpr;
     }
-    QLabel* note() const { return part<QLabel>(live, u"liveNote"_s); }
+    MessageLine* note() const { return part<MessageLine>(live, u"liveNote"_s); }
     // The brightness of the view's pixel at a world point.
     int lightAt(double x, double y) const {
         const QColor c = colourAt(view->grab().toImage(), at(x, y));
@@ -113,7 +114,7 @@ TEST_F(LivePicture, AWindowMadeFarLargerThanTheScreenKeepsPicturesOfTheScreensSi
     // One colour of 81 rays: one thread's plane and the picture, 4 bytes a pixel each.
     EXPECT_LE(double(memory->largest), 4 * screenPixels() + 64);
     EXPECT_LE(double(memory->peak), 2 * (4 * screenPixels() + 64));
-    EXPECT_TRUE(note()->text().isEmpty());
+    EXPECT_TRUE(note()->message().isEmpty());
 
     // Smaller again: so are the plane and the picture.
     live->resize(900, 560);
@@ -139,7 +140,7 @@ TEST_F(LivePicture, APictureThatCannotBeHadLeavesTheWindowWorking) {
     live->resize(size - QSize(60, 40));
     settleAndPaint();
     const qreal dpr = view->devicePixelRatioF();
-    EXPECT_EQ(note()->text(),
+    EXPECT_EQ(note()->message(),
               u"Na obraz paprsků (%1 × %2 px) není dost paměti: paprsky nejsou vidět."_s
                   .arg(std::ceil(view->width() * dpr))
                   .arg(std::ceil(view->height() * dpr)));
@@ -154,7 +155,7 @@ TEST_F(LivePicture, APictureThatCannotBeHadLeavesTheWindowWorking) {
     memory->failing = false;
     live->resize(size);
     settleAndPaint();
-    EXPECT_TRUE(note()->text().isEmpty());
+    EXPECT_TRUE(note()->message().isEmpty());
     rays->setValue(81);
     settleAndPaint();
     EXPECT_EQ(view->grab().toImage(), before);
@@ -164,8 +165,8 @@ TEST_F(LivePicture, APictureThatCannotBeHadLeavesTheWindowWorking) {
     memory->failing = true;
     part<QCheckBox>(live, u"liveWhiteLightBox"_s)->click();
     settleAndPaint();
-    EXPECT_TRUE(note()->text().endsWith(u"není dost paměti: zůstává předchozí."_s))
-        << note()->text().toStdString();
+    EXPECT_TRUE(note()->message().endsWith(u"není dost paměti: zůstává předchozí."_s))
+        << note()->message().toStdString();
     EXPECT_EQ(lightAt(-300, 40), qRed(colourAt(before, at(-300, 40)).rgb()));
 }
 

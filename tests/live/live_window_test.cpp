@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "app/canvasview.h"
+#include "app/messageline.h"
 #include "app/statusline.h"
 #include "platform/canvas.h"
 #include "tests/live/livewindow.h"
@@ -107,7 +108,7 @@ TEST_F(LiveWindow, SaveWritesTheViewAsPngAndSaysSo) {
     EXPECT_EQ(saved.size(), view->size() * view->devicePixelRatio());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               view->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(part<QLabel>(live, u"liveNote"_s)->text(),
+    EXPECT_EQ(part<MessageLine>(live, u"liveNote"_s)->message(),
               u"Obrázek uložen: %1"_s.arg(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(w.rec.errors->messages.isEmpty());
 
@@ -117,13 +118,13 @@ TEST_F(LiveWindow, SaveWritesTheViewAsPngAndSaysSo) {
     QTest::mouseClick(part<QPushButton>(live, u"liveSaveButton"_s), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_TRUE(
-        part<QLabel>(live, u"liveNote"_s)
-            ->text()
+        part<MessageLine>(live, u"liveNote"_s)
+            ->message()
             .startsWith(u"Soubor %1 nelze uložit: "_s.arg(QDir::toNativeSeparators(nowhere))));
     // Cancel: nothing asked of the file system, nothing said.
-    const QString before = part<QLabel>(live, u"liveNote"_s)->text();
+    const QString before = part<MessageLine>(live, u"liveNote"_s)->message();
     QTest::mouseClick(part<QPushButton>(live, u"liveSaveButton"_s), Qt::LeftButton);
-    EXPECT_EQ(part<QLabel>(live, u"liveNote"_s)->text(), before);
+    EXPECT_EQ(part<MessageLine>(live, u"liveNote"_s)->message(), before);
     EXPECT_EQ(w->StatusBar1->panelText(0), u"Ready"_s);
 }
 

@@ -150,7 +150,8 @@ TEST(ToneHelperProgram, AnswersEachRequestWithItsCountsAndEndsWithItsInput) {
     const std::string lines = "hello\n" + toneRequestLine({400, 100, steadyClockMs()}) +
                               "beep 1 2\n" + toneRequestLine({400, 100, steadyClockMs()});
     helper.write(lines.data(), qint64(lines.size()));
-    // Each request is silent (no server); the lines that are none are skipped.
+    // Each request is silent (no server); the lines that are none are skipped. Its beeps are
+    // the requests it has taken.
     std::optional<ToneCounts> last;
     ASSERT_TRUE(eventually([&] {
         while (helper.canReadLine()) {
@@ -160,12 +161,46 @@ TEST(ToneHelperProgram, AnswersEachRequestWithItsCountsAndEndsWithItsInput) {
         }
         return last && last->silent == 2;
     }));
-    EXPECT_EQ(*last, (ToneCounts{.silent = 2}));
+    EXPECT_EQ(*last, (ToneCounts{.beeps = 2, .silent = 2}));
 
     helper.closeWriteChannel();
     ASSERT_TRUE(helper.waitForFinished(10000)) << "the helper did not end with its input";
     EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(helper.exitCode(), 0);
+}
+
+// A line longer than any of ours is skipped whole, to its newline, however it comes in: here
+// its first 1024 bytes (one read of the helper's) apart from the rest, which alone would read
+// as a request.
+TEST(ToneHelperProgram, SkipsALineTooLongToItsEnd) {
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(kHelper, {});
+    ASSERT_TRUE(helper.waitForStarted(10000));
+    const std::string padding(1024, 'x');
+    helper.write(padding.data(), qint64(padding.size()));
+    ASSERT_TRUE(helper.waitForBytesWritten(10000));
+    QThread::msleep(200);  // the helper reads the padding on its own (not a timing goal)
+    const std::string rest =
+        toneRequestLine({400, 100, steadyClockMs()}) + toneRequestLine({400, 100, steadyClockMs()});
+    helper.write(rest.data(), qint64(rest.size()));
+    std::optional<ToneCounts> last;
+    ASSERT_TRUE(eventually([&] {
+        while (helper.canReadLine()) {
+            const QByteArray line = helper.readLine().trimmed();
+            last = parseToneCounts(std::string_view(line.constData(), line.size()));
+        }
+        return last && last->silent >= 1;
+    }));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    while (helper.canReadLine()) {
+        const QByteArray line = helper.readLine().trimmed();
+        last = parseToneCounts(std::string_view(line.constData(), line.size()));
+    }
+    EXPECT_EQ(*last, (ToneCounts{.beeps = 1, .silent = 1})) << "only the second line is a request";
+    helper.kill();
+    helper.waitForFinished(10000);
 }
 
 TEST(ToneHelperProgram, EndsWithTheProcessThatStartedIt) {
@@ -268,6 +303,64 @@ TEST(HelperTone, EndsAHelperThatIgnoresItsInputAndSigterm) {
     EXPECT_FALSE(running(pid)) << "the helper is still running";
     EXPECT_EQ(::kill(pid_t(pid), 0), -1) << "the helper was not reaped";
     if (running(pid)) ::kill(pid_t(pid), SIGKILL);
+}
+
+// Calls made while the helper has not taken the ones before (here: in a row, the event loop not
+// turning, so no count comes back in between) wait for it eight at most; the rest are dropped
+// for a full queue. Once it has answered, calls go through again.
+TEST(HelperTone, AtMostEightCallsWaitForTheHelper) {
+    auto tone = makeAudioTone(kHelper);
+    for (int k = 0; k < 20; ++k) tone->beep(400, 100);
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 20, .droppedFull = 12}));
+    ASSERT_TRUE(eventually([&] { return tone->counts().silent == 8; })) << tone->counts().silent;
+    tone->beep(400, 100);
+    ASSERT_TRUE(eventually([&] { return tone->counts().silent == 9; })) << tone->counts().silent;
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 21, .droppedFull = 12, .silent = 9}));
+}
+
+// A helper that reads nothing for a while (stopped, say) is sent eight requests, not the
+// thousands asked for meanwhile: those are not kept to be written later.
+TEST(HelperTone, AHelperThatDoesNotReadIsSentEightRequests) {
+    const FakeHelper helper(
+        QStringLiteral("dir=$(dirname \"$0\")\n"
+                       "while [ ! -e \"$dir/go\" ]; do sleep 0.02; done\n"
+                       "timeout 1 cat > \"$dir/got.part\"\n"
+                       "mv \"$dir/got.part\" \"$dir/got\"\n"
+                       "exec sleep 1000\n"));
+    auto tone = makeAudioTone(helper.path());
+    for (int k = 0; k < 10000; ++k) {
+        tone->beep(400, 100);
+        if (k % 1000 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(tone->counts(), (ToneCounts{.beeps = 10000, .droppedFull = 10000 - 8}));
+    QFile go(helper.file("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    ASSERT_TRUE(eventually([&] { return QFile::exists(helper.file("got")); }));
+    const QStringList got = helper.lines("got");
+    EXPECT_EQ(got.size(), 8);
+    for (const QString& line : got)
+        EXPECT_TRUE(line.startsWith(u"beep 400 100 ")) << line.toStdString();
+}
+
+// What a helper writes is read line by line, a line too long to be one of ours skipped whole
+// (here its tail alone would read as counts), and a helper that claims to have taken more
+// requests than it was sent still gets eight at most while it takes none.
+TEST(HelperTone, ReadsOnlyWholeLinesOfItsHelperAndBelievesNoMoreThanItSent) {
+    const FakeHelper helper(
+        QStringLiteral("printf 'counts 1000000 0 0 0 0 0 5 0 0\\n'\n"
+                       "printf '%300s' ''\n"
+                       "printf 'counts 0 0 0 0 0 0 7 0 0\\n'\n"
+                       "echo done > \"$(dirname \"$0\")/written\"\n"
+                       "exec sleep 1000\n"));
+    auto tone = makeAudioTone(helper.path());
+    ASSERT_TRUE(eventually(
+        [&] { return QFile::exists(helper.file("written")) && tone->counts().silent > 0; }));
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tone->counts().silent, 5) << "the tail of the long line was read as counts";
+    for (int k = 0; k < 20; ++k) tone->beep(400, 100);
+    EXPECT_EQ(tone->counts().droppedFull, 12);
 }
 
 // A helper that ends is started again at a later call, and the counts of the one that ended

@@ -13,6 +13,11 @@
 //       plays. After `hold` the server is continued (SIGCONT), or for killed-mid COMMAND
 //       starts a new one, and tones must sound again within `recover`; with --recover 0 the
 //       program closes while the server still hangs or is gone.
+//   lumera_tone_soak --phase stopped-helper [--reports N] [--recover MS]
+//       starts the tone's helper with one tone, stops it (SIGSTOP), asks for N error tones
+//       (100,000) in batches from the event loop while it stays stopped, and continues it: the
+//       program's memory (VmRSS) may grow by less than 1 MB meanwhile, every call is counted, and
+//       a tone asked for afterwards is taken within `recover` ms.
 //   lumera_tone_soak --analyse FILE [--rate HZ] [--tones N] [--burst N] [--pairs N]
 //       finds the tones in a raw recording (signed 16-bit mono) of the first kind of run and
 //       checks their count, length, pitch and the gaps within the burst and the pairs.
@@ -23,9 +28,11 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -53,9 +60,38 @@ constexpr double kCloseLimitMs = 1000.0;
 constexpr int kPingEveryMs = 10;
 constexpr int kToneMs = 100;
 constexpr int kToneHz = 400;
-constexpr int kGapMs = 15;  // the tone's silence between queued tones
+constexpr int kGapMs = 15;                // the tone's silence between queued tones
+constexpr long kRssGrowthLimitKb = 1024;  // stopped-helper: what the waiting calls may cost
+constexpr int kReportsPerBatch = 1000;    // stopped-helper: calls per turn of the event loop
 
-enum class Phase { Counting, FrozenFirst, FrozenSetup, FrozenMid, KilledMid };
+// This process's resident memory, in kB (VmRSS of /proc/self/status); -1 if unknown.
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The process id of this process's child lumera-tone (the tone's helper), or 0.
+pid_t helperPid() {
+    const QString self = QString::number(::getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open) continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        // After the name: the state, then the parent's id.
+        if (rest.size() > 1 && rest[1] == self.toLatin1() &&
+            line.mid(open + 1, close - open - 1) == "lumera-tone")
+            return pid_t(entry.toLong());
+    }
+    return 0;
+}
+
+enum class Phase { Counting, FrozenFirst, FrozenSetup, FrozenMid, KilledMid, StoppedHelper };
 
 struct Options {
     int tones = 2000;
@@ -71,6 +107,7 @@ struct Options {
     int recoverMs = 10000;
     int everyMs = 500;
     int stopAfterMs = 20;
+    int reports = 100000;
     QString restart;
 };
 
@@ -400,6 +437,75 @@ class Run {
         }
     }
 
+    // The helper stopped while the program asks for o_.reports tones.
+    void planStoppedHelper() {
+        at(200, [this] { beep(); });
+        // Once the helper has taken the first call (the counts say what became of it).
+        auto* wait = new QTimer(&window_);
+        QObject::connect(wait, &QTimer::timeout, wait, [this, wait] {
+            const lumera::ToneCounts c = tone_->counts();
+            const bool taken = c.started + c.silent + c.droppedLate + c.droppedFull > 0;
+            if (!taken && msSince(clock_) < 10000) return;
+            wait->stop();
+            wait->deleteLater();
+            helper_ = helperPid();
+            if (!taken || helper_ <= 0 || ::kill(helper_, SIGSTOP) != 0) {
+                std::printf("FAIL: no running tone helper to stop (pid %d)\n", int(helper_));
+                failed_ = true;
+                finish();
+                return;
+            }
+            std::printf("%.3f s: SIGSTOP to the tone helper %d\n", msSince(clock_) / 1000,
+                        int(helper_));
+            beforeStop_ = tone_->counts();
+            rssBeforeKb_ = residentKb();
+            reportBatch();
+        });
+        wait->start(10);
+    }
+
+    // kReportsPerBatch calls, and the next batch on the event loop's next turn, pings between.
+    void reportBatch() {
+        for (int k = 0; k < kReportsPerBatch && beeps_ - beforeStop_.beeps < o_.reports; ++k)
+            beep();
+        if (beeps_ - beforeStop_.beeps < o_.reports) {
+            QTimer::singleShot(1, &window_, [this] { reportBatch(); });
+            return;
+        }
+        rssAfterKb_ = residentKb();
+        const lumera::ToneCounts c = tone_->counts();
+        std::printf("%.3f s: %d calls with the helper stopped\n", msSince(clock_) / 1000,
+                    o_.reports);
+        std::printf("resident memory: %ld kB before, %ld kB after, growth %ld kB (limit %ld)%s\n",
+                    rssBeforeKb_, rssAfterKb_, rssAfterKb_ - rssBeforeKb_, kRssGrowthLimitKb,
+                    rssAfterKb_ - rssBeforeKb_ < kRssGrowthLimitKb ? "" : "  FAIL");
+        if (rssBeforeKb_ < 0 || rssAfterKb_ - rssBeforeKb_ >= kRssGrowthLimitKb) failed_ = true;
+        std::printf("while stopped: dropped as full %ld\n",
+                    c.droppedFull - beforeStop_.droppedFull);
+        ::kill(helper_, SIGCONT);
+        std::printf("%.3f s: SIGCONT to the tone helper\n", msSince(clock_) / 1000);
+        // Every call accounted for once the helper has caught up, and one more taken.
+        const double giveUpMs = msSince(clock_) + std::max(o_.recoverMs, 1000);
+        auto* poll = new QTimer(&window_);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, giveUpMs] {
+            const lumera::ToneCounts c = tone_->counts();
+            const long accounted = c.started + c.droppedFull + c.droppedLate + c.silent + c.refused;
+            if (accounted < c.beeps && msSince(clock_) < giveUpMs) return;
+            if (!afterBeep_) {
+                afterBeep_ = true;
+                beep();
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            std::printf("after SIGCONT: %ld of %ld calls accounted for%s\n", accounted, c.beeps,
+                        accounted == c.beeps ? "" : "  FAIL");
+            if (accounted != c.beeps) failed_ = true;
+            finish();
+        });
+        poll->start(10);
+    }
+
   private:
     const Options& o_;
     std::unique_ptr<lumera::Tone> tone_;
@@ -420,6 +526,11 @@ class Run {
     std::thread restarter_;
     std::atomic<double> restartMs_{0.0};
     std::atomic<int> restartRc_{-1};
+    pid_t helper_ = 0;  // stopped-helper: the helper stopped
+    lumera::ToneCounts beforeStop_;
+    long rssBeforeKb_ = -1;
+    long rssAfterKb_ = -1;
+    bool afterBeep_ = false;
 };
 
 double median(std::vector<double> v) {
@@ -537,8 +648,10 @@ int main(int argc, char* argv[]) {
     const auto pairs = option("pairs", "Pairs of tones sounded two in a row at the end.", "n", "0");
     const auto analyseFile = option("analyse", "Analyse a raw s16 mono recording.", "file");
     const auto rate = option("rate", "Recording's sample rate.", "hz", "48000");
-    const auto phase =
-        option("phase", "frozen-first, frozen-setup, frozen-mid or killed-mid.", "name");
+    const auto phase = option(
+        "phase", "frozen-first, frozen-setup, frozen-mid, killed-mid or stopped-helper.", "name");
+    const auto reports =
+        option("reports", "stopped-helper: calls while the helper is stopped.", "n", "100000");
     const auto serverPid = option("server-pid", "The sound server's process id.", "pid", "0");
     const auto hold =
         option("hold", "Milliseconds the server stays stopped or gone.", "ms", "40000");
@@ -550,7 +663,7 @@ int main(int argc, char* argv[]) {
     const auto stopAfter = option(
         "stop-after", "frozen-setup: milliseconds from the first tone to SIGSTOP.", "ms", "20");
     parser.addOptions({tones, interval, burst, burstInterval, pairs, analyseFile, rate, phase,
-                       serverPid, hold, recover, every, restart, stopAfter});
+                       serverPid, hold, recover, every, restart, stopAfter, reports});
     parser.process(*app);
 
     Options o;
@@ -572,6 +685,7 @@ int main(int argc, char* argv[]) {
     o.recoverMs = number(recover, 0);
     o.everyMs = number(every, 10);
     o.stopAfterMs = number(stopAfter, 0);
+    o.reports = number(reports, 1);
     o.analyse = parser.value(analyseFile);
     o.restart = parser.value(restart);
     const QString phaseName = parser.value(phase);
@@ -583,9 +697,12 @@ int main(int argc, char* argv[]) {
         o.phase = Phase::FrozenMid;
     else if (phaseName == QLatin1String("killed-mid"))
         o.phase = Phase::KilledMid;
+    else if (phaseName == QLatin1String("stopped-helper"))
+        o.phase = Phase::StoppedHelper;
     else if (!phaseName.isEmpty())
         good = false;
-    if (o.phase != Phase::Counting && o.serverPid <= 0) good = false;
+    if (o.phase != Phase::Counting && o.phase != Phase::StoppedHelper && o.serverPid <= 0)
+        good = false;
     if (o.phase == Phase::KilledMid && o.recoverMs > 0 && o.restart.isEmpty()) good = false;
     if (!good) {
         std::fprintf(stderr, "bad option value\n");
@@ -599,6 +716,8 @@ int main(int argc, char* argv[]) {
         Run run(o);
         if (o.phase == Phase::Counting)
             run.planCounting();
+        else if (o.phase == Phase::StoppedHelper)
+            run.planStoppedHelper();
         else
             run.planTrouble();
         QApplication::exec();
