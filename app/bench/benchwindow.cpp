@@ -32,6 +32,7 @@
 
 #include "app/bench/benchview.h"
 #include "app/crossingchart.h"
+#include "app/live/decimalspinbox.h"
 #include "app/pngfile.h"
 #include "app/screenplacement.h"
 #include "app/subwindow.h"
@@ -212,7 +213,7 @@ const char* const kMaterialNames[] = {QT_TRANSLATE_NOOP("lumera::BenchWindow", "
 
 QDoubleSpinBox* numberBox(QWidget* parent, const QString& name, double lowest, double highest,
                           int decimals, const QString& suffix) {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new DecimalSpinBox(parent);
     box->setObjectName(name);
     box->setRange(lowest, highest);
     box->setDecimals(decimals);

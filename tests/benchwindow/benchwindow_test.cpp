@@ -114,9 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
 // a lens that cannot be made is refused, the message says why and nothing changes.
 TEST_F(BenchWindowTest, TypedValuesChangeTheSelectedElementAndAnImpossibleLensIsRefused) {
     model->select(0);
-    type(u"benchFieldRadius"_s, u"30"_s);
-    EXPECT_DOUBLE_EQ(static_cast<const BallLens&>(*elements()[0]).radius, 120.0);
+    type(u"benchFieldRadius"_s, u"30,5"_s);
+    EXPECT_DOUBLE_EQ(static_cast<const BallLens&>(*elements()[0]).radius, 122.0);
     EXPECT_EQ(model->undoStack().count(), 1);
+    type(u"benchFieldRadius"_s, u"30.25"_s);
+    EXPECT_DOUBLE_EQ(static_cast<const BallLens&>(*elements()[0]).radius, 121.0);
+    EXPECT_EQ(model->undoStack().count(), 2);
+    trigger("benchUndoAction");
 
     trigger("benchAddThickLens");
     const double before = static_cast<const ThickLens&>(*elements()[1]).r1;
