@@ -29,13 +29,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-template <typename T>
-T* part(const QObject* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found) ADD_FAILURE() << "no " << name.toStdString();
-    return found;
-}
-
 class BenchWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -6,6 +6,8 @@
 #include "app/scenemodel.h"
 #include "support/stage.h"
 
+#include <gtest/gtest.h>
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -166,6 +168,14 @@ struct Window {
     // at the start.
     void openEntryPanel();
 };
+
+// The child of `parent` named `name`, or a test failure and nullptr.
+template <typename T>
+T* part(const QObject* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found) ADD_FAILURE() << "no " << name.toStdString();
+    return found;
+}
 
 // Clicks a widget with the left button at its centre, through real mouse events.
 void click(QWidget* widget);
