@@ -75,9 +75,7 @@ void showValue(QSpinBox* box, int value) {
 }  // namespace
 
 LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
-    : QWidget(parent),
-      services_(services),
-      model_(new LiveModel(this)) {
+    : QWidget(parent), services_(services), model_(new LiveModel(this)) {
     setObjectName(QStringLiteral("liveExperiment"));
     setWindowTitle(tr("Živý pokus"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -130,6 +128,14 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     whiteLightBox_ = new QCheckBox(tr("Bílé světlo"), content);
     whiteLightBox_->setObjectName(QStringLiteral("liveWhiteLightBox"));
     whiteLightBox_->setAccessibleName(tr("Bílé světlo"));
+    whiteLightKindBox_ = new QComboBox(content);
+    whiteLightKindBox_->setObjectName(QStringLiteral("liveWhiteLightKindBox"));
+    whiteLightKindBox_->addItems({tr("C, d, F"), tr("Spektrum")});
+    whiteLightKindBox_->setAccessibleName(tr("Složení bílého světla"));
+    whiteLightKindBox_->setToolTip(
+        tr("Bílé světlo jako tři Fraunhoferovy čáry C, d, F, nebo jako spektrum %1 vlnových "
+           "délek od 400 do 700 nm, každá ve své barvě")
+            .arg(kSpectralLines));
 
     selectedBox_ = new QComboBox(content);
     selectedBox_->setObjectName(QStringLiteral("liveSelectedBox"));
@@ -181,7 +187,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     controls->addWidget(n2Box_, 1, 7);
     controls->addWidget(label(tr("&Materiál čočky:"), materialBox_), 2, 0);
     controls->addWidget(materialBox_, 2, 1);
-    controls->addWidget(whiteLightBox_, 2, 2, 1, 2);
+    controls->addWidget(whiteLightBox_, 2, 2);
+    controls->addWidget(whiteLightKindBox_, 2, 3);
     controls->addWidget(note_, 2, 4, 1, 3);
     controls->addWidget(saveButton_, 2, 7);
     controls->addWidget(label(tr("&Expozice:"), exposureSlider_), 3, 0);
@@ -211,12 +218,11 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     // plot, which do nothing with the keyboard, are no stops of it.
     scroll->setFocusPolicy(Qt::NoFocus);
     for (QWidget* inPlot : plot_->findChildren<QWidget*>()) inPlot->setFocusPolicy(Qt::NoFocus);
-    QWidget* const chain[] = {view_,           sourceBox_,   raysBox_,       heightBox_,
-                              selectedBox_,    n1Slider_,    n1Box_,         n2Slider_,
-                              n2Box_,          materialBox_, whiteLightBox_, saveButton_,
-                              exposureSlider_, exposureAutoBox_};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    QWidget* const chain[] = {view_,        sourceBox_,      raysBox_,        heightBox_,
+                              selectedBox_, n1Slider_,       n1Box_,          n2Slider_,
+                              n2Box_,       materialBox_,    whiteLightBox_,  whiteLightKindBox_,
+                              saveButton_,  exposureSlider_, exposureAutoBox_};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
     showSetup();
 
     connect(sourceBox_, &QComboBox::currentIndexChanged, model_, [this](int index) {
@@ -235,6 +241,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     connect(materialBox_, &QComboBox::currentIndexChanged, model_,
             [this](int index) { model_->setMaterial(optics::kMaterials[std::size_t(index)]); });
     connect(whiteLightBox_, &QCheckBox::toggled, model_, &LiveModel::setWhiteLight);
+    connect(whiteLightKindBox_, &QComboBox::currentIndexChanged, model_,
+            [this](int index) { model_->setSpectrum(index == 1); });
     connect(selectedBox_, &QComboBox::currentIndexChanged, model_,
             [this](int index) { model_->select(LiveItem(index)); });
     connect(model_, &LiveModel::selectionChanged, this, &LiveExperiment::showSetup);
@@ -262,11 +270,17 @@ void LiveExperiment::showSetup() {
     const LiveSetup& setup = model_->setup();
     const bool custom = setup.material == optics::Material::Custom;
     const double n2 = custom ? setup.n2 : optics::refractiveIndex(setup.material, optics::kLineD);
-    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_),     QSignalBlocker(raysBox_),
-                                     QSignalBlocker(heightBox_),     QSignalBlocker(n1Slider_),
-                                     QSignalBlocker(n1Box_),         QSignalBlocker(n2Slider_),
-                                     QSignalBlocker(n2Box_),         QSignalBlocker(materialBox_),
-                                     QSignalBlocker(whiteLightBox_), QSignalBlocker(selectedBox_)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_),
+                                     QSignalBlocker(raysBox_),
+                                     QSignalBlocker(heightBox_),
+                                     QSignalBlocker(n1Slider_),
+                                     QSignalBlocker(n1Box_),
+                                     QSignalBlocker(n2Slider_),
+                                     QSignalBlocker(n2Box_),
+                                     QSignalBlocker(materialBox_),
+                                     QSignalBlocker(whiteLightBox_),
+                                     QSignalBlocker(selectedBox_),
+                                     QSignalBlocker(whiteLightKindBox_)};
     sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
     showValue(raysBox_, setup.rays);
     showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
@@ -288,6 +302,7 @@ void LiveExperiment::showSetup() {
         int(std::find(optics::kMaterials.begin(), optics::kMaterials.end(), setup.material) -
             optics::kMaterials.begin()));
     whiteLightBox_->setChecked(setup.whiteLight);
+    whiteLightKindBox_->setCurrentIndex(setup.spectrum ? 1 : 0);
     selectedBox_->setCurrentIndex(int(model_->selected()));
     plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point);
 }
@@ -299,10 +314,10 @@ void LiveExperiment::showExposure() {
 }
 
 void LiveExperiment::saveView() {
-    const std::optional<SavedPicture> saved = savePictureAs(
-        services_, view_->grab().toImage(), tr("Uložit obrázek"),
-        //: The file name that the save dialog offers, in the user's language
-        tr("zivy-pokus.png"));
+    const std::optional<SavedPicture> saved =
+        savePictureAs(services_, view_->grab().toImage(), tr("Uložit obrázek"),
+                      //: The file name that the save dialog offers, in the user's language
+                      tr("zivy-pokus.png"));
     if (!saved) return;
     note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
                                   : saved->failure());

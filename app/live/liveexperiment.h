@@ -50,6 +50,7 @@ class LiveExperiment : public QWidget {
     QDoubleSpinBox* n2Box_;
     QComboBox* materialBox_;
     QCheckBox* whiteLightBox_;
+    QComboBox* whiteLightKindBox_;  // C, d, F or the spectrum
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
     QLabel* note_;
