@@ -171,13 +171,14 @@ bool clip(double& ax, double& ay, double& bx, double& by, double hiX, double hiY
     return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
 }
 
-// Adds the segment to `into` planes of w x h pixels, `area` values apart, weights[c] (plane
-// units, signed) to plane c per column along its major axis, split between the two pixels across
-// it: each column's two shares sum to the weight exactly. The planes' words add in two's
-// complement, so a negative weight takes away what a positive one brought.
+// Adds the segment to the plane of w x h pixels, weights[c] (plane units) per column along its
+// major axis to each of its `Into` channels, split between the two pixels across it: each
+// column's two shares sum to the weight exactly. With three channels they lie side by side, a
+// pixel's three values one after another (one cache line for all three), and the weights are
+// signed: the planes' words add in two's complement, so a negative weight takes away what a
+// positive one brought.
 template <int Into>
-void addSegment(std::uint32_t* plane, int w, int h, std::size_t area, QLineF segment,
-                const std::int32_t* weights) {
+void addSegment(std::uint32_t* plane, int w, int h, QLineF segment, const std::int32_t* weights) {
     if (w < 2 || h < 2) return;
     double ax = segment.x1(), ay = segment.y1(), bx = segment.x2(), by = segment.y2();
     // Pixel centres at whole coordinates: the centre line clipped to [0, w - 1] x [0, h - 1],
@@ -199,26 +200,38 @@ void addSegment(std::uint32_t* plane, int w, int h, std::size_t area, QLineF seg
     // pixel below the line, its fraction the share of the pixel above.
     const double gradient = bx == ax ? 0.0 : (by - ay) / (bx - ax);
     const int minor = steep ? w : h;
-    const std::ptrdiff_t across = steep ? 1 : w;  // from a pixel to the next one across
-    const std::ptrdiff_t along = steep ? w : 1;   // from a column to the next one along
+    // From a pixel to the next one across, and from a column to the next one along.
+    const std::ptrdiff_t across = (steep ? 1 : w) * std::ptrdiff_t(Into);
+    const std::ptrdiff_t along = (steep ? w : 1) * std::ptrdiff_t(Into);
     const double start = std::clamp(ay + gradient * (first - ax), 0.0, minor - 1.0);
     std::int64_t y = std::int64_t(start * 65536.0 + 0.5);
     const std::int64_t step = std::int64_t(std::llround(gradient * 65536.0));
     const std::int64_t top = std::int64_t(minor - 1) << 16;
-    std::int64_t weight[Into];
-    for (int c = 0; c < Into; ++c) weight[c] = weights[c];
-    for (int x = first; x <= last; ++x, y += step) {
-        const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
-        const int y0 = int(kept >> 16);
-        const std::int64_t fraction = kept & 0xFFFF;
-        std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
-        const bool inside = y0 + 1 < minor;
-        for (int c = 0; c < Into; ++c) {
-            // Floored, also where negative: the two shares still sum to the weight.
-            const std::int64_t above = (fraction * weight[c]) >> 16;
-            std::uint32_t* at = pixel + std::ptrdiff_t(c) * std::ptrdiff_t(area);
-            at[0] += std::uint32_t(weight[c] - above);
-            if (inside) at[across] += std::uint32_t(above);
+    if constexpr (Into == 1) {
+        const auto weight = std::uint32_t(weights[0]);
+        for (int x = first; x <= last; ++x, y += step) {
+            const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
+            const int y0 = int(kept >> 16);
+            const auto above = std::uint32_t((std::uint64_t(kept & 0xFFFF) * weight) >> 16);
+            std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
+            pixel[0] += weight - above;
+            if (y0 + 1 < minor) pixel[across] += above;
+        }
+    } else {
+        std::int64_t weight[Into];
+        for (int c = 0; c < Into; ++c) weight[c] = weights[c];
+        for (int x = first; x <= last; ++x, y += step) {
+            const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
+            const int y0 = int(kept >> 16);
+            const std::int64_t fraction = kept & 0xFFFF;
+            std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
+            const bool inside = y0 + 1 < minor;
+            for (int c = 0; c < Into; ++c) {
+                // Floored, also where negative: the two shares still sum to the weight.
+                const std::int64_t above = (fraction * weight[c]) >> 16;
+                pixel[c] += std::uint32_t(weight[c] - above);
+                if (inside) pixel[across + c] += std::uint32_t(above);
+            }
         }
     }
 }
@@ -295,6 +308,12 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
     planes = std::min(planes, segments.size());
     const auto unit = std::int32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kUnit));
     drawInto(pixels, segments, planes, planes, 1, std::vector<std::int32_t>(planes, unit));
+    sideBySide_ = false;
+}
+
+std::int32_t RayPlanes::value(std::size_t i, std::size_t pixel) const {
+    if (sideBySide_) return std::int32_t(lanes_[0][pixel * count_ + i]);
+    return std::int32_t(plane(i)[pixel]);
 }
 
 void RayPlanes::drawChannels(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
@@ -315,6 +334,7 @@ void RayPlanes::drawChannels(QSize pixels, const std::vector<std::vector<QLineF>
         }
     }
     drawInto(pixels, segments, 3, lists, 3, weights);
+    sideBySide_ = true;
 }
 
 void RayPlanes::drawInto(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
@@ -344,25 +364,28 @@ void RayPlanes::drawInto(QSize pixels, const std::vector<std::vector<QLineF>>& s
             const std::int32_t* weight = weights.data() + i * std::size_t(into);
             if (into == 1)
                 for (std::size_t k = from; k < to; ++k)
-                    addSegment<1>(base + i * area, w, h, area, lines[k], weight);
+                    addSegment<1>(base + i * area, w, h, lines[k], weight);
             else
-                for (std::size_t k = from; k < to; ++k)
-                    addSegment<3>(base, w, h, area, lines[k], weight);
+                for (std::size_t k = from; k < to; ++k) addSegment<3>(base, w, h, lines[k], weight);
         }
     });
     if (lanes == 1) return;
     // The other threads' planes summed into the first's, in bands of rows, and emptied for the
     // next frame on the way.
     const int bands = std::clamp(h / kRowsPerBand, 1, std::min(most, kMaxBands));
+    // Side by side, a band's values of all channels lie together: one run of them.
+    const std::size_t runs = into == 1 ? planes : 1, perPixel = into == 1 ? 1 : planes;
     atOnce(bands, most, [&](int band) {
-        const std::size_t from = std::size_t(std::int64_t(band) * h / bands) * std::size_t(w);
-        const std::size_t to = std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w);
-        for (std::size_t i = 0; i < planes; ++i) {
-            std::uint32_t* into = lanes_[0].data() + i * area;
+        const std::size_t from =
+            std::size_t(std::int64_t(band) * h / bands) * std::size_t(w) * perPixel;
+        const std::size_t to =
+            std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w) * perPixel;
+        for (std::size_t i = 0; i < runs; ++i) {
+            std::uint32_t* sum = lanes_[0].data() + i * area;
             for (std::size_t lane = 1; lane < lanes_.size(); ++lane) {
                 std::uint32_t* other = lanes_[lane].data() + i * area;
                 for (std::size_t p = from; p < to; ++p) {
-                    into[p] += other[p];
+                    sum[p] += other[p];
                     other[p] = 0;
                 }
             }
@@ -486,20 +509,26 @@ template <std::size_t N>
 struct PixelPlanes {
     static constexpr std::size_t kRun = 16;
     const std::uint32_t* p[N];
+    std::size_t stride = 1;  // from a pixel's value to the next pixel's
 
     explicit PixelPlanes(const RayPlanes& planes) {
+        if (planes.sideBySide()) {
+            stride = planes.count();
+            for (std::size_t i = 0; i < N; ++i) p[i] = planes.plane(0) + std::min(i, stride - 1);
+            return;
+        }
         for (std::size_t i = 0; i < N; ++i) p[i] = planes.plane(std::min(i, planes.count() - 1));
     }
     bool dark(std::size_t from) const {
         std::uint32_t any = 0;
         for (std::size_t k = from; k < from + kRun; ++k)
-            for (std::size_t i = 0; i < N; ++i) any |= p[i][k];
+            for (std::size_t i = 0; i < N; ++i) any |= p[i][k * stride];
         return any == 0;
     }
     // The channel c of the pixel: the planes' values times their factors.
     float mix(std::size_t k, const float (&f)[3][3], int c) const {
         float v = 0;
-        for (std::size_t i = 0; i < N; ++i) v += float(std::int32_t(p[i][k])) * f[i][c];
+        for (std::size_t i = 0; i < N; ++i) v += float(std::int32_t(p[i][k * stride])) * f[i][c];
         return v;
     }
     // The pixel's three channels, brought into the gamut where `gamut` (as

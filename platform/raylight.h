@@ -62,7 +62,8 @@ class RayPlanes {
     // Draws every list of `segments` into three planes at once, red, green and blue, each list
     // adding `weight` times its `shares[i]` to each (in steps of 1 / kChannelUnit, the shares
     // rounded so that those of all lists sum per channel to what their sum rounds to). The
-    // values are signed (two's complement in the planes' words): plane(c) read as std::int32_t.
+    // values are signed (two's complement in the planes' words), a pixel's three side by side:
+    // value(c, pixel).
     void drawChannels(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
                       const std::vector<LinearWeights>& shares, float weight);
     // A unit of weight in the planes of drawChannels(): finer than kUnit, so that 32 lines of a
@@ -71,8 +72,13 @@ class RayPlanes {
 
     QSize size() const { return size_; }
     std::size_t count() const { return count_; }
-    // Plane i's values, size().width() x size().height() of them, row after row.
+    // Plane i's values, size().width() x size().height() of them, row after row (after draw();
+    // after drawChannels() plane(0) holds them all, a pixel's count() values side by side).
     const std::uint32_t* plane(std::size_t i) const;
+    // Plane (or channel) i's value at the pixel (row * width + column), signed.
+    std::int32_t value(std::size_t i, std::size_t pixel) const;
+    // Whether the planes lie side by side (drawChannels()) rather than one after another.
+    bool sideBySide() const { return sideBySide_; }
     // The most threads working at once.
     int threads() const;
     // Gives the memory of the planes back.
@@ -88,6 +94,7 @@ class RayPlanes {
                   const std::vector<std::int32_t>& weights);
 
     int threads_;
+    bool sideBySide_ = false;
     QSize size_;
     std::size_t count_ = 0;
     std::vector<Lane> lanes_;

@@ -75,7 +75,9 @@ void showValue(QSpinBox* box, int value) {
 }  // namespace
 
 LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), model_(new LiveModel(this)) {
+    : QWidget(parent),
+      services_(services),
+      model_(new LiveModel(this)) {
     setObjectName(QStringLiteral("liveExperiment"));
     setWindowTitle(tr("Živý pokus"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -222,7 +224,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
                               selectedBox_, n1Slider_,       n1Box_,          n2Slider_,
                               n2Box_,       materialBox_,    whiteLightBox_,  whiteLightKindBox_,
                               saveButton_,  exposureSlider_, exposureAutoBox_};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
     showSetup();
 
     connect(sourceBox_, &QComboBox::currentIndexChanged, model_, [this](int index) {
@@ -270,17 +273,12 @@ void LiveExperiment::showSetup() {
     const LiveSetup& setup = model_->setup();
     const bool custom = setup.material == optics::Material::Custom;
     const double n2 = custom ? setup.n2 : optics::refractiveIndex(setup.material, optics::kLineD);
-    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_),
-                                     QSignalBlocker(raysBox_),
-                                     QSignalBlocker(heightBox_),
-                                     QSignalBlocker(n1Slider_),
-                                     QSignalBlocker(n1Box_),
-                                     QSignalBlocker(n2Slider_),
-                                     QSignalBlocker(n2Box_),
-                                     QSignalBlocker(materialBox_),
-                                     QSignalBlocker(whiteLightBox_),
-                                     QSignalBlocker(selectedBox_),
-                                     QSignalBlocker(whiteLightKindBox_)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(sourceBox_),     QSignalBlocker(raysBox_),
+                                     QSignalBlocker(heightBox_),     QSignalBlocker(n1Slider_),
+                                     QSignalBlocker(n1Box_),         QSignalBlocker(n2Slider_),
+                                     QSignalBlocker(n2Box_),         QSignalBlocker(materialBox_),
+                                     QSignalBlocker(whiteLightBox_), QSignalBlocker(selectedBox_)};
+    const QSignalBlocker kindBlock(whiteLightKindBox_);
     sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
     showValue(raysBox_, setup.rays);
     showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
@@ -304,7 +302,8 @@ void LiveExperiment::showSetup() {
     whiteLightBox_->setChecked(setup.whiteLight);
     whiteLightKindBox_->setCurrentIndex(setup.spectrum ? 1 : 0);
     selectedBox_->setCurrentIndex(int(model_->selected()));
-    plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point);
+    plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point,
+                   setup.spectrum);
 }
 
 // The view draws with the exposure the controls give.
@@ -314,10 +313,10 @@ void LiveExperiment::showExposure() {
 }
 
 void LiveExperiment::saveView() {
-    const std::optional<SavedPicture> saved =
-        savePictureAs(services_, view_->grab().toImage(), tr("Uložit obrázek"),
-                      //: The file name that the save dialog offers, in the user's language
-                      tr("zivy-pokus.png"));
+    const std::optional<SavedPicture> saved = savePictureAs(
+        services_, view_->grab().toImage(), tr("Uložit obrázek"),
+        //: The file name that the save dialog offers, in the user's language
+        tr("zivy-pokus.png"));
     if (!saved) return;
     note_->setText(saved->outcome ? tr("Obrázek uložen: %1").arg(saved->shownPath)
                                   : saved->failure());
