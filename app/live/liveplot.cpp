@@ -74,7 +74,7 @@ LivePlot::LivePlot(QWidget* parent)
 
     heightAxis_->setObjectName(QStringLiteral("liveHeightAxis"));
     crossingAxis_->setObjectName(QStringLiteral("liveCrossingAxis"));
-    titleAxes(false);
+    titleAxes(false, false);
     chart_->addAxis(heightAxis_, Qt::AlignBottom);
     chart_->addAxis(crossingAxis_, Qt::AlignLeft);
     spectrumLine_->setObjectName(QStringLiteral("liveSpectrumFocus"));
@@ -82,8 +82,8 @@ LivePlot::LivePlot(QWidget* parent)
     spectrumLine_->setPen(QPen(QColor(0x60, 0x60, 0x60), 1.5));
     spectrumPoints_->setMarkerSize(7);
     spectrumPoints_->setBorderColor(Qt::transparent);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(spectrumLine_),
-                              static_cast<QXYSeries*>(spectrumPoints_)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(spectrumLine_), static_cast<QXYSeries*>(spectrumPoints_)}) {
         chart_->addSeries(series);
         series->attachAxis(heightAxis_);
         series->attachAxis(crossingAxis_);
@@ -111,10 +111,11 @@ QSize LivePlot::sizeHint() const {
     return {420, 400};
 }
 
-void LivePlot::titleAxes(bool spectrum) {
+void LivePlot::titleAxes(bool spectrum, bool pointSource) {
     heightAxis_->setTitleText(spectrum ? tr("vlnová délka [nm]") : tr("výška paprsku [mm]"));
-    crossingAxis_->setTitleText(spectrum ? tr("paraxiální ohnisko nebo obraz [mm]")
-                                         : tr("průsečík s osou [mm]"));
+    crossingAxis_->setTitleText(!spectrum     ? tr("průsečík s osou [mm]")
+                                : pointSource ? tr("paraxiální obraz zdroje [mm]")
+                                              : tr("paraxiální ohnisko [mm]"));
 }
 
 void LivePlot::presentSpectrum(const LiveTrace& trace, bool pointSource) {
@@ -147,14 +148,14 @@ void LivePlot::presentSpectrum(const LiveTrace& trace, bool pointSource) {
     crossingAxis_->applyNiceNumbers();
     labelTicks(heightAxis_);
     labelTicks(crossingAxis_);
-    const QString text =
-        points.isEmpty()   ? tr("žádné ohnisko v konečné vzdálenosti")
-        : pointSource      ? (real && virtualImage ? tr("obrazy zdroje skutečné i zdánlivé")
-                              : real               ? tr("obrazy zdroje skutečné")
-                                                   : tr("obrazy zdroje zdánlivé"))
-        : real && virtualImage ? tr("ohniska skutečná i zdánlivá")
-        : real                 ? tr("ohniska skutečná")
-                               : tr("ohniska zdánlivá");
+    const QString text = points.isEmpty() ? tr("žádné ohnisko v konečné vzdálenosti")
+                         : pointSource
+                             ? (real && virtualImage ? tr("obrazy zdroje skutečné i zdánlivé")
+                                : real               ? tr("obrazy zdroje skutečné")
+                                                     : tr("obrazy zdroje zdánlivé"))
+                         : real && virtualImage ? tr("ohniska skutečná i zdánlivá")
+                         : real                 ? tr("ohniska skutečná")
+                                                : tr("ohniska zdánlivá");
     if (chart_->title() != text) chart_->setTitle(text);
 }
 
@@ -162,9 +163,9 @@ void LivePlot::present(const LiveTrace& trace, bool whiteLight, bool pointSource
     const QLocale locale = plotLocale();
     chart_->setLocale(locale);
     spectrum = spectrum && whiteLight;
+    titleAxes(spectrum, pointSource);
     if (spectrum != spectrumShown_) {
         spectrumShown_ = spectrum;
-        titleAxes(spectrum);
         spectrumLine_->setVisible(spectrum);
         spectrumPoints_->setVisible(spectrum);
         showLegendEntry(chart_, spectrumLine_, spectrum);

@@ -35,17 +35,18 @@ class LivePlot : public QWidget {
     QSize sizeHint() const override;
 
   private:
-    // The focus against the wavelength; false where the trace has no finite focus.
+    // The focus (or image) against the wavelength.
     void presentSpectrum(const LiveTrace& trace, bool pointSource);
-    // The axes' titles of the crossings' plot or of the spectrum's.
-    void titleAxes(bool spectrum);
+    // The axes' titles of the crossings' plot or of the spectrum's (foci, or images of the point
+    // source).
+    void titleAxes(bool spectrum, bool pointSource);
 
     QChart* chart_;
     QChartView* view_;
     std::array<CrossingSeries, 3> curves_;
     QValueAxis* heightAxis_;
     QValueAxis* crossingAxis_;
-    int shownCurves_ = 0;  // the curves the legend was last laid out for
+    int shownCurves_ = 0;             // the curves the legend was last laid out for
     QLineSeries* spectrumLine_;       // the spectrum's foci, joined
     QScatterSeries* spectrumPoints_;  // each line's focus in its colour
     bool spectrumShown_ = false;
