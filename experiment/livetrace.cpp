@@ -84,7 +84,9 @@ double rayJitter(int i, int n) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    return double(z >> 11) * 0x1.0p-53 - 0.5;
+    // Over the middle half of the interval: neighbours stay half a spacing apart at least, so
+    // no two bunch into a bright streak with a dark gap beside it.
+    return 0.5 * (double(z >> 11) * 0x1.0p-53 - 0.5);
 }
 
 std::vector<SourceRay> sourceRays(const LiveSetup& setup) {

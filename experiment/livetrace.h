@@ -36,7 +36,7 @@ inline constexpr double kMaxHalfHeight = 300.0;
 inline constexpr int kSpectralLines = 24;
 
 // From this many rays on, each ray of the source lies at a height (an angle, for the point
-// source) chosen within its even interval, the outermost at the edges: a regular fan denser than
+// source) chosen within the middle half of its even interval, the outermost at the edges: a regular fan denser than
 // the pixels beats with them into fringes that look like interference. The heights come from a
 // fixed sequence, the same at every trace, so nothing flickers during a drag. Fewer rays are
 // drawn as a teacher draws them, evenly.
@@ -127,8 +127,9 @@ struct LiveTrace {
 // The wavelengths traced, in nanometres.
 std::vector<double> wavelengths(const LiveSetup& setup);
 
-// Where ray i of n lies within its interval, from -1/2 to 1/2 of the even spacing: 0 for the
-// outermost two and below kJitteredFrom rays; otherwise the same for the same i at every call.
+// Where ray i of n lies within its interval, in even spacings from its even place: 0 for the
+// outermost two and below kJitteredFrom rays; otherwise within [-1/4, 1/4), the same for the
+// same i at every call.
 double rayJitter(int i, int n);
 
 // The rays of the source: starts and directions. The beam's rays start at the world's left

@@ -286,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Glasses, Spectrum,
                                                  {0.00997743871, 0.0470450767, 111.886764}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Above kJitteredFrom rays each lies within its even interval (of the beam's height, of the
-// point source's angle), the outermost two at the edges, in order, and the same at every trace;
+// From kJitteredFrom rays on each lies within the middle half of its even interval (of the
+// beam's height, of the point source's angle), the outermost two at the edges, in order, and the same at every trace;
 // at kJitteredFrom - 1 rays they are even.
 struct JitterCase {
     const char* name;
@@ -317,7 +317,7 @@ TEST_P(RayJitter, KeepsEachRayInItsIntervalAndTheEdgesWhereTheyWere) {
     for (int i = 0; i < t.rays; ++i) {
         const double even = top - i * spacing;
         const double at = place(rays[std::size_t(i)]);
-        EXPECT_LE(std::fabs(at - even), 0.5 * spacing + 1e-12) << i;
+        EXPECT_LE(std::fabs(at - even), 0.25 * spacing + 1e-12) << i;
         if (i == 0 || i == t.rays - 1 || !jittered) {
             EXPECT_NEAR(at, even, 1e-12) << i;
         } else {
