@@ -535,6 +535,7 @@ struct PixelPlanes {
     // optics::intoGamut: towards the grey of its luminance until none is negative), none below 0.
     std::array<float, 3> colour(std::size_t k, const float (&f)[3][3], bool gamut) const {
         std::array<float, 3> v{mix(k, f, 0), mix(k, f, 1), mix(k, f, 2)};
+        if (!gamut) return v;  // tinted planes of light: never below 0
         const float lowest = std::min({v[0], v[1], v[2]});
         if (gamut && lowest < 0) {
             const float luminance = 0.2126f * v[0] + 0.7152f * v[1] + 0.0722f * v[2];
