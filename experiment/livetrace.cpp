@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "optics/paraxial.h"
+#include "optics/spectrum.h"
 #include "optics/vectorsnell.h"
 
 namespace lumera {
@@ -38,10 +40,22 @@ std::optional<double> ColourTrace::sphericalAberration() const {
     return marginal->crossing.distance - *f;
 }
 
+const ColourTrace& LiveTrace::longest() const {
+    return *std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+        return a.wavelengthNm < b.wavelengthNm;
+    });
+}
+
+const ColourTrace& LiveTrace::shortest() const {
+    return *std::min_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+        return a.wavelengthNm < b.wavelengthNm;
+    });
+}
+
 std::optional<double> LiveTrace::chromaticAberration() const {
     if (colours.size() < 3) return std::nullopt;
-    const std::optional<double> c = finiteDistance(colours.front().image);
-    const std::optional<double> f = finiteDistance(colours.back().image);
+    const std::optional<double> c = finiteDistance(longest().image);
+    const std::optional<double> f = finiteDistance(shortest().image);
     if (!c || !f) return std::nullopt;
     return *c - *f;
 }
@@ -53,8 +67,26 @@ int LiveTrace::rayCount() const {
 }
 
 std::vector<double> wavelengths(const LiveSetup& setup) {
+    if (setup.whiteLight && setup.spectrum) {
+        std::vector<double> out;
+        for (const optics::SpectralLine& line : optics::spectralLines(kSpectralLines))
+            out.push_back(line.wavelengthNm);
+        return out;
+    }
     if (setup.whiteLight) return {optics::kLineC, optics::kLineD, optics::kLineF};
     return {optics::kLineD};
+}
+
+double rayJitter(int i, int n) {
+    if (n < kJitteredFrom || i <= 0 || i >= n - 1) return 0.0;
+    // SplitMix64 of the ray's number: a fixed, evenly spread sequence.
+    std::uint64_t z = std::uint64_t(i) * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    // Over the middle half of the interval: neighbours stay half a spacing apart at least, so
+    // no two bunch into a bright streak with a dark gap beside it.
+    return 0.5 * (double(z >> 11) * 0x1.0p-53 - 0.5);
 }
 
 std::vector<SourceRay> sourceRays(const LiveSetup& setup) {
@@ -65,7 +97,9 @@ std::vector<SourceRay> sourceRays(const LiveSetup& setup) {
     if (setup.source == SourceKind::Beam) {
         const double x = std::min(-kWorldHalfWidth, setup.lensX - setup.radius - 1.0);
         for (int i = 0; i < n; ++i) {
-            const double y = n == 1 ? 0.0 : setup.halfHeight - 2.0 * setup.halfHeight * i / (n - 1);
+            const double y = n == 1 ? 0.0
+                                    : setup.halfHeight -
+                                          2.0 * setup.halfHeight * (i + rayJitter(i, n)) / (n - 1);
             out.push_back({{x, y}, {1.0, 0.0}});
         }
         return out;
@@ -83,7 +117,8 @@ std::vector<SourceRay> sourceRays(const LiveSetup& setup) {
     const double middle = std::atan2(towards.y, towards.x);
     const double half = std::asin(std::min(setup.halfHeight, setup.radius) / distance);
     for (int i = 0; i < n; ++i) {
-        const double a = n == 1 ? middle : middle + half - 2.0 * half * i / (n - 1);
+        const double a =
+            n == 1 ? middle : middle + half - 2.0 * half * (i + rayJitter(i, n)) / (n - 1);
         out.push_back({s, {std::cos(a), std::sin(a)}});
     }
     return out;

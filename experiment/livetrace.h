@@ -2,8 +2,8 @@
 // The live experiment's state and what follows from it: a ball lens on the optical axis, lit by
 // a parallel beam or a point source, every ray traced through it (all at once, by vector Snell:
 // optics/vectorsnell.h) in one colour or in the three of white light, with the paraxial focus,
-// the marginal ray's crossing and the crossing of every ray against its height. World units are the canvas's: x to the
-// right, y up, 4 units to the millimetre; the axis is y = 0.
+// the marginal ray's crossing and the crossing of every ray against its height. World units are the
+// canvas's: x to the right, y up, 4 units to the millimetre; the axis is y = 0.
 
 #include <QPointF>
 #include <optional>
@@ -26,9 +26,21 @@ inline constexpr double kMaxRadius = 280.0;
 inline constexpr double kMaxLensX = 500.0;
 inline constexpr double kMinIndex = 1.0;
 inline constexpr double kMaxIndex = 2.5;
-inline constexpr int kMaxRays = 1000;
+inline constexpr int kMaxRays = 10000;
 inline constexpr double kMinHalfHeight = 1.0;
 inline constexpr double kMaxHalfHeight = 300.0;
+
+// White light as a spectrum: this many lines at the middles of equal intervals of 400-700 nm
+// (optics::spectralLines). 24 lines of 1000 rays keep a drag step within a frame (bench_live)
+// and are 12.5 nm apart, so the fringes of colour run smoothly into each other.
+inline constexpr int kSpectralLines = 24;
+
+// From this many rays on, each ray of the source lies at a height (an angle, for the point
+// source) chosen within the middle half of its even interval, the outermost at the edges: a regular fan denser than
+// the pixels beats with them into fringes that look like interference. The heights come from a
+// fixed sequence, the same at every trace, so nothing flickers during a drag. Fewer rays are
+// drawn as a teacher draws them, evenly.
+inline constexpr int kJitteredFrom = 101;
 
 enum class SourceKind { Beam, Point };
 
@@ -45,6 +57,8 @@ struct LiveSetup {
     double n2 = 1.5;  // in the lens where the material is Custom: a glass ball
     optics::Material material = optics::Material::Custom;
     bool whiteLight = false;  // C, d and F; otherwise d alone
+    // White light as kSpectralLines wavelengths over 400-700 nm in place of C, d and F.
+    bool spectrum = false;
 };
 
 // One ray's crossing of the axis in the plot: the ray's height and where its leaving line meets
@@ -95,11 +109,17 @@ struct LiveTrace {
     // The point source lies off the optical axis: the crossings are measured along the line
     // from the source through the centre.
     bool offAxis = false;
-    std::vector<ColourTrace> colours;  // C, d, F in white light; d alone otherwise
+    // C, d, F in white light, the spectrum's lines from the shortest wavelength up; d alone
+    // otherwise.
+    std::vector<ColourTrace> colours;
 
-    // f(C) - f(F) (or s'(C) - s'(F) for a point source) in world units, in white light where
-    // both lie at a finite distance.
+    // The longest wavelength's paraxial focus less the shortest's: f(C) - f(F) (or s'(C) - s'(F)
+    // for a point source) in world units, in white light where both lie at a finite distance;
+    // for the spectrum, of its first and its last line.
     std::optional<double> chromaticAberration() const;
+    // The colours of the longest and the shortest wavelength.
+    const ColourTrace& longest() const;
+    const ColourTrace& shortest() const;
     // The total number of rays traced.
     int rayCount() const;
 };
@@ -107,12 +127,18 @@ struct LiveTrace {
 // The wavelengths traced, in nanometres.
 std::vector<double> wavelengths(const LiveSetup& setup);
 
+// Where ray i of n lies within its interval, in even spacings from its even place: 0 for the
+// outermost two and below kJitteredFrom rays; otherwise within [-1/4, 1/4), the same for the
+// same i at every call.
+double rayJitter(int i, int n);
+
 // The rays of the source: starts and directions. The beam's rays start at the world's left
 // edge (or left of the lens, if it reaches that far), evenly from +halfHeight down to
-// -halfHeight (one ray: on the axis). A point source outside the lens sends its rays evenly in
-// angle over a cone about the line to the centre whose edges pass the centre at halfHeight (its
-// aperture), or graze the lens where halfHeight reaches beyond the radius; inside the lens, all
-// round.
+// -halfHeight (one ray: on the axis), each moved within its interval by rayJitter(). A point source
+// outside the lens sends its rays evenly in angle over a cone about the line to the centre whose
+// edges pass the centre at halfHeight (its aperture), or graze the lens where halfHeight reaches
+// beyond the radius (jittered in angle as the beam is in height); inside the lens, all round,
+// evenly.
 struct SourceRay {
     optics::Vec2 start, direction;
 };

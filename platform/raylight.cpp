@@ -171,10 +171,14 @@ bool clip(double& ax, double& ay, double& bx, double& by, double hiX, double hiY
     return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
 }
 
-// Adds the segment to the plane of w x h pixels, `weight` (plane units) per column along its
-// major axis, split between the two pixels across it: each column's two shares sum to `weight`
-// exactly.
-void addSegment(std::uint32_t* plane, int w, int h, QLineF segment, std::uint32_t weight) {
+// Adds the segment to the plane of w x h pixels, weights[c] (plane units) per column along its
+// major axis to each of its `Into` channels, split between the two pixels across it: each
+// column's two shares sum to the weight exactly. With three channels they lie side by side, a
+// pixel's three values one after another (one cache line for all three), and the weights are
+// signed: the planes' words add in two's complement, so a negative weight takes away what a
+// positive one brought.
+template <int Into>
+void addSegment(std::uint32_t* plane, int w, int h, QLineF segment, const std::int32_t* weights) {
     if (w < 2 || h < 2) return;
     double ax = segment.x1(), ay = segment.y1(), bx = segment.x2(), by = segment.y2();
     // Pixel centres at whole coordinates: the centre line clipped to [0, w - 1] x [0, h - 1],
@@ -196,19 +200,39 @@ void addSegment(std::uint32_t* plane, int w, int h, QLineF segment, std::uint32_
     // pixel below the line, its fraction the share of the pixel above.
     const double gradient = bx == ax ? 0.0 : (by - ay) / (bx - ax);
     const int minor = steep ? w : h;
-    const std::ptrdiff_t across = steep ? 1 : w;  // from a pixel to the next one across
-    const std::ptrdiff_t along = steep ? w : 1;   // from a column to the next one along
+    // From a pixel to the next one across, and from a column to the next one along.
+    const std::ptrdiff_t across = (steep ? 1 : w) * std::ptrdiff_t(Into);
+    const std::ptrdiff_t along = (steep ? w : 1) * std::ptrdiff_t(Into);
     const double start = std::clamp(ay + gradient * (first - ax), 0.0, minor - 1.0);
     std::int64_t y = std::int64_t(start * 65536.0 + 0.5);
     const std::int64_t step = std::int64_t(std::llround(gradient * 65536.0));
     const std::int64_t top = std::int64_t(minor - 1) << 16;
-    for (int x = first; x <= last; ++x, y += step) {
-        const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
-        const int y0 = int(kept >> 16);
-        const auto above = std::uint32_t((std::uint64_t(kept & 0xFFFF) * weight) >> 16);
-        std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
-        pixel[0] += weight - above;
-        if (y0 + 1 < minor) pixel[across] += above;
+    if constexpr (Into == 1) {
+        const auto weight = std::uint32_t(weights[0]);
+        for (int x = first; x <= last; ++x, y += step) {
+            const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
+            const int y0 = int(kept >> 16);
+            const auto above = std::uint32_t((std::uint64_t(kept & 0xFFFF) * weight) >> 16);
+            std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
+            pixel[0] += weight - above;
+            if (y0 + 1 < minor) pixel[across] += above;
+        }
+    } else {
+        std::int64_t weight[Into];
+        for (int c = 0; c < Into; ++c) weight[c] = weights[c];
+        for (int x = first; x <= last; ++x, y += step) {
+            const std::int64_t kept = std::clamp<std::int64_t>(y, 0, top);
+            const int y0 = int(kept >> 16);
+            const std::int64_t fraction = kept & 0xFFFF;
+            std::uint32_t* pixel = plane + std::ptrdiff_t(x) * along + std::ptrdiff_t(y0) * across;
+            const bool inside = y0 + 1 < minor;
+            for (int c = 0; c < Into; ++c) {
+                // Floored, also where negative: the two shares still sum to the weight.
+                const std::int64_t above = (fraction * weight[c]) >> 16;
+                pixel[c] += std::uint32_t(weight[c] - above);
+                if (inside) pixel[across + c] += std::uint32_t(above);
+            }
+        }
     }
 }
 
@@ -282,11 +306,45 @@ void RayPlanes::prepare(QSize pixels, std::size_t planes, std::size_t lanes) {
 void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
                      std::size_t planes, float weight) {
     planes = std::min(planes, segments.size());
+    const auto unit = std::int32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kUnit));
+    drawInto(pixels, segments, planes, planes, 1, std::vector<std::int32_t>(planes, unit));
+    sideBySide_ = false;
+}
+
+std::int32_t RayPlanes::value(std::size_t i, std::size_t pixel) const {
+    if (sideBySide_) return std::int32_t(lanes_[0][pixel * count_ + i]);
+    return std::int32_t(plane(i)[pixel]);
+}
+
+void RayPlanes::drawChannels(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                             const std::vector<LinearWeights>& shares, float weight) {
+    const std::size_t lists = std::min(segments.size(), shares.size());
+    // Each channel's running sum rounded, and each list given the step between two of them:
+    // the lists' whole weights then sum to what the exact sum rounds to.
+    const double unit = double(std::clamp(weight, 0.0f, 1e4f)) * kChannelUnit;
+    std::vector<std::int32_t> weights(lists * 3);
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        std::int64_t before = 0;
+        for (std::size_t i = 0; i < lists; ++i) {
+            sum += double(shares[i][std::size_t(c)]) * unit;
+            const std::int64_t now = std::llround(sum);
+            weights[i * 3 + std::size_t(c)] = std::int32_t(now - before);
+            before = now;
+        }
+    }
+    drawInto(pixels, segments, 3, lists, 3, weights);
+    sideBySide_ = true;
+}
+
+void RayPlanes::drawInto(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                         std::size_t planes, std::size_t lists, int into,
+                         const std::vector<std::int32_t>& weights) {
     const int w = pixels.width(), h = pixels.height();
     const std::size_t area = std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0));
     const int most = threads();
     std::size_t total = 0;
-    for (std::size_t i = 0; i < planes; ++i) total += segments[i].size();
+    for (std::size_t i = 0; i < lists; ++i) total += segments[i].size() * std::size_t(into);
     const std::size_t byMemory =
         planes * area == 0 ? 1 : std::max<std::size_t>(1, kMaxValues / (planes * area));
     const int lanes = int(
@@ -295,32 +353,39 @@ void RayPlanes::draw(QSize pixels, const std::vector<std::vector<QLineF>>& segme
     prepare(pixels, planes, std::size_t(lanes));
     if (area == 0) return;
 
-    const auto unit = std::uint32_t(std::lround(std::clamp(weight, 0.0f, 1e4f) * kUnit));
     atOnce(lanes, most, [&](int lane) {
         std::uint32_t* base = lanes_[std::size_t(lane)].data();
         // The other threads' planes were emptied as they were summed.
         if (lane == 0) std::fill_n(base, planes * area, 0u);
-        for (std::size_t i = 0; i < planes; ++i) {
+        for (std::size_t i = 0; i < lists; ++i) {
             const std::vector<QLineF>& lines = segments[i];
             const std::size_t from = lines.size() * std::size_t(lane) / std::size_t(lanes);
             const std::size_t to = lines.size() * std::size_t(lane + 1) / std::size_t(lanes);
-            for (std::size_t k = from; k < to; ++k)
-                addSegment(base + i * area, w, h, lines[k], unit);
+            const std::int32_t* weight = weights.data() + i * std::size_t(into);
+            if (into == 1)
+                for (std::size_t k = from; k < to; ++k)
+                    addSegment<1>(base + i * area, w, h, lines[k], weight);
+            else
+                for (std::size_t k = from; k < to; ++k) addSegment<3>(base, w, h, lines[k], weight);
         }
     });
     if (lanes == 1) return;
     // The other threads' planes summed into the first's, in bands of rows, and emptied for the
     // next frame on the way.
     const int bands = std::clamp(h / kRowsPerBand, 1, std::min(most, kMaxBands));
+    // Side by side, a band's values of all channels lie together: one run of them.
+    const std::size_t runs = into == 1 ? planes : 1, perPixel = into == 1 ? 1 : planes;
     atOnce(bands, most, [&](int band) {
-        const std::size_t from = std::size_t(std::int64_t(band) * h / bands) * std::size_t(w);
-        const std::size_t to = std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w);
-        for (std::size_t i = 0; i < planes; ++i) {
-            std::uint32_t* into = lanes_[0].data() + i * area;
+        const std::size_t from =
+            std::size_t(std::int64_t(band) * h / bands) * std::size_t(w) * perPixel;
+        const std::size_t to =
+            std::size_t(std::int64_t(band + 1) * h / bands) * std::size_t(w) * perPixel;
+        for (std::size_t i = 0; i < runs; ++i) {
+            std::uint32_t* sum = lanes_[0].data() + i * area;
             for (std::size_t lane = 1; lane < lanes_.size(); ++lane) {
                 std::uint32_t* other = lanes_[lane].data() + i * area;
                 for (std::size_t p = from; p < to; ++p) {
-                    into[p] += other[p];
+                    sum[p] += other[p];
                     other[p] = 0;
                 }
             }
@@ -335,16 +400,7 @@ void RayLight::release() {
     picture_ = QImage();
 }
 
-const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
-                               float weight, const std::vector<QColor>& tints,
-                               RayExposure exposure) {
-    if (pixels.isEmpty()) {
-        release();
-        return picture_;
-    }
-    const int h = pixels.height();
-    const int threads = planes_.threads();
-    const int bands = std::clamp(h / kRowsPerBand, 1, std::min(threads, kMaxBands));
+QImage RayLight::prepare(QSize pixels, int bands) {
     if (histograms_.size() != std::size_t(bands)) histograms_.assign(std::size_t(bands), {});
     // At another size the last picture is of no use and goes first, with the planes, so that
     // no more than the new ones are held at once; the new one is the picture once drawn.
@@ -354,6 +410,23 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
         planes_.release();
         fresh = makePicture(pixels);
     }
+    return fresh;
+}
+
+namespace {
+int bandsOf(int h, int threads) {
+    return std::clamp(h / kRowsPerBand, 1, std::min(threads, kMaxBands));
+}
+}  // namespace
+
+const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                               float weight, const std::vector<QColor>& tints,
+                               RayExposure exposure) {
+    if (pixels.isEmpty()) {
+        release();
+        return picture_;
+    }
+    QImage fresh = prepare(pixels, bandsOf(pixels.height(), planes_.threads()));
     const std::size_t planes = std::min<std::size_t>({segments.size(), tints.size(), 3});
     planes_.draw(pixels, segments, planes, weight);
     if (!fresh.isNull()) picture_ = std::move(fresh);
@@ -364,6 +437,29 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
         tint[i][1] = float(tints[i].greenF());
         tint[i][2] = float(tints[i].blueF());
     }
+    return expose(pixels.height(), tint, false, exposure);
+}
+
+const QImage& RayLight::renderChannels(QSize pixels,
+                                       const std::vector<std::vector<QLineF>>& segments,
+                                       float weight, const std::vector<LinearWeights>& shares,
+                                       RayExposure exposure) {
+    if (pixels.isEmpty()) {
+        release();
+        return picture_;
+    }
+    QImage fresh = prepare(pixels, bandsOf(pixels.height(), planes_.threads()));
+    planes_.drawChannels(pixels, segments, shares, weight);
+    if (!fresh.isNull()) picture_ = std::move(fresh);
+    // Plane c is channel c, in the finer unit of drawChannels().
+    constexpr float kPerUnit = float(RayPlanes::kUnit) / float(RayPlanes::kChannelUnit);
+    const float tint[3][3] = {{kPerUnit, 0, 0}, {0, kPerUnit, 0}, {0, 0, kPerUnit}};
+    return expose(pixels.height(), tint, true, exposure);
+}
+
+const QImage& RayLight::expose(int h, const float (&tint)[3][3], bool gamut, RayExposure exposure) {
+    const int threads = planes_.threads();
+    const int bands = bandsOf(h, threads);
     auto rows = [&](int band) {
         return std::pair{int(std::int64_t(band) * h / bands),
                          int(std::int64_t(band + 1) * h / bands)};
@@ -374,7 +470,7 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
     if (exposure.automatic) {
         atOnce(bands, threads, [&](int band) {
             const auto [first, end] = rows(band);
-            count(first, end, tint, histograms_[std::size_t(band)]);
+            count(first, end, tint, gamut, histograms_[std::size_t(band)]);
         });
         std::uint64_t lit = 0;
         for (const Histogram& histogram : histograms_)
@@ -395,12 +491,12 @@ const QImage& RayLight::render(QSize pixels, const std::vector<std::vector<QLine
     factor_ = float(perUnit * RayPlanes::kUnit / kLn10);
 
     float scale[3][3] = {};
-    for (std::size_t i = 0; i < planes; ++i)
+    for (std::size_t i = 0; i < 3; ++i)
         for (int c = 0; c < 3; ++c)
             scale[i][c] = float(tint[i][c] * perUnit * kToneSteps / kToneTop);
     atOnce(bands, threads, [&](int band) {
         const auto [first, end] = rows(band);
-        toImage(first, end, scale);
+        toImage(first, end, scale, gamut);
     });
     return picture_;
 }
@@ -413,20 +509,41 @@ template <std::size_t N>
 struct PixelPlanes {
     static constexpr std::size_t kRun = 16;
     const std::uint32_t* p[N];
+    std::size_t stride = 1;  // from a pixel's value to the next pixel's
 
     explicit PixelPlanes(const RayPlanes& planes) {
+        if (planes.sideBySide()) {
+            stride = planes.count();
+            for (std::size_t i = 0; i < N; ++i) p[i] = planes.plane(0) + std::min(i, stride - 1);
+            return;
+        }
         for (std::size_t i = 0; i < N; ++i) p[i] = planes.plane(std::min(i, planes.count() - 1));
     }
     bool dark(std::size_t from) const {
         std::uint32_t any = 0;
         for (std::size_t k = from; k < from + kRun; ++k)
-            for (std::size_t i = 0; i < N; ++i) any |= p[i][k];
+            for (std::size_t i = 0; i < N; ++i) any |= p[i][k * stride];
         return any == 0;
     }
     // The channel c of the pixel: the planes' values times their factors.
     float mix(std::size_t k, const float (&f)[3][3], int c) const {
         float v = 0;
-        for (std::size_t i = 0; i < N; ++i) v += float(p[i][k]) * f[i][c];
+        for (std::size_t i = 0; i < N; ++i) v += float(std::int32_t(p[i][k * stride])) * f[i][c];
+        return v;
+    }
+    // The pixel's three channels, brought into the gamut where `gamut` (as
+    // optics::intoGamut: towards the grey of its luminance until none is negative), none below 0.
+    std::array<float, 3> colour(std::size_t k, const float (&f)[3][3], bool gamut) const {
+        std::array<float, 3> v{mix(k, f, 0), mix(k, f, 1), mix(k, f, 2)};
+        if (!gamut) return v;  // tinted planes of light: never below 0
+        const float lowest = std::min({v[0], v[1], v[2]});
+        if (gamut && lowest < 0) {
+            const float luminance = 0.2126f * v[0] + 0.7152f * v[1] + 0.0722f * v[2];
+            if (luminance <= 0) return {0, 0, 0};
+            const float keep = luminance / (luminance - lowest);
+            for (float& c : v) c = luminance + keep * (c - luminance);
+        }
+        for (float& c : v) c = std::max(c, 0.0f);
         return v;
     }
 };
@@ -447,7 +564,7 @@ void eachPixel(const Planes& planes, std::size_t from, std::size_t end, Dark dar
 
 // The histogram of the rows' lit pixels by brightness: the colour's largest channel, the tints
 // taken at 0 .. 1.
-void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
+void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3], bool gamut,
                      Histogram& histogram) const {
     std::fill(histogram.begin(), histogram.end(), 0u);
     const std::size_t width = std::size_t(planes_.size().width());
@@ -456,8 +573,8 @@ void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
         eachPixel(
             planes, from, end, [](std::size_t) {},
             [&](std::size_t k) {
-                const float m = std::max(
-                    {planes.mix(k, tint, 0), planes.mix(k, tint, 1), planes.mix(k, tint, 2)});
+                const std::array<float, 3> v = planes.colour(k, tint, gamut);
+                const float m = std::max({v[0], v[1], v[2]});
                 if (m > 0) ++histogram[std::size_t(binOf(m))];
             });
     };
@@ -467,7 +584,7 @@ void RayLight::count(int firstRow, int endRow, const float (&tint)[3][3],
 
 // The rows of the picture: each channel the planes' values times `scale` (the tint, the
 // exposure and the tone curve's steps per unit), then the curve (whose first step is black).
-void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
+void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3], bool gamut) {
     const std::array<std::uint8_t, kToneSteps>& curve = toneCurve();
     const std::size_t width = std::size_t(planes_.size().width());
     auto* out = reinterpret_cast<QRgb*>(picture_.bits());  // rows without padding: 4 bytes a pixel
@@ -479,8 +596,8 @@ void RayLight::toImage(int firstRow, int endRow, const float (&scale)[3][3]) {
             planes, from, end,
             [&](std::size_t k) { std::fill_n(out + k, planes.kRun, 0xFF000000u); },
             [&](std::size_t k) {
-                out[k] = 0xFF000000u | channel(planes.mix(k, scale, 0)) << 16 |
-                         channel(planes.mix(k, scale, 1)) << 8 | channel(planes.mix(k, scale, 2));
+                const std::array<float, 3> v = planes.colour(k, scale, gamut);
+                out[k] = 0xFF000000u | channel(v[0]) << 16 | channel(v[1]) << 8 | channel(v[2]);
             });
     };
     if (planes_.count() == 0) std::fill(out + from, out + end, 0xFF000000u);

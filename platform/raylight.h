@@ -30,6 +30,11 @@ struct RayExposure {
     float factor = 1.0f;
 };
 
+// A list of segments' share of white in linear sRGB (red, green, blue), signed: a spectral line's
+// colour lies outside the sRGB gamut, so one component is negative for most of them, and only the
+// sum of all lines in a pixel is brought into the gamut when it is shown.
+using LinearWeights = std::array<float, 3>;
+
 // The summed light of segments: a plane of whole numbers per colour, each segment added along
 // its line with antialiasing, kUnit per unit of weight. The segments are drawn by the threads of
 // Qt's global pool, split evenly between them, each thread into planes of its own, and those are
@@ -54,11 +59,26 @@ class RayPlanes {
     // be had; there are none then.
     void draw(QSize pixels, const std::vector<std::vector<QLineF>>& segments, std::size_t planes,
               float weight);
+    // Draws every list of `segments` into three planes at once, red, green and blue, each list
+    // adding `weight` times its `shares[i]` to each (in steps of 1 / kChannelUnit, the shares
+    // rounded so that those of all lists sum per channel to what their sum rounds to). The
+    // values are signed (two's complement in the planes' words), a pixel's three side by side:
+    // value(c, pixel).
+    void drawChannels(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                      const std::vector<LinearWeights>& shares, float weight);
+    // A unit of weight in the planes of drawChannels(): finer than kUnit, so that 32 lines of a
+    // few hundredths of a unit each keep their sum within 0.1 %.
+    static constexpr std::int32_t kChannelUnit = 65536;
 
     QSize size() const { return size_; }
     std::size_t count() const { return count_; }
-    // Plane i's values, size().width() x size().height() of them, row after row.
+    // Plane i's values, size().width() x size().height() of them, row after row (after draw();
+    // after drawChannels() plane(0) holds them all, a pixel's count() values side by side).
     const std::uint32_t* plane(std::size_t i) const;
+    // Plane (or channel) i's value at the pixel (row * width + column), signed.
+    std::int32_t value(std::size_t i, std::size_t pixel) const;
+    // Whether the planes lie side by side (drawChannels()) rather than one after another.
+    bool sideBySide() const { return sideBySide_; }
     // The most threads working at once.
     int threads() const;
     // Gives the memory of the planes back.
@@ -67,8 +87,14 @@ class RayPlanes {
   private:
     using Lane = std::pmr::vector<std::uint32_t>;  // the planes of one thread, one after another
     void prepare(QSize pixels, std::size_t planes, std::size_t lanes);
+    // The lists of `segments` into `planes` planes: list i adds weights[i * into + c] to plane
+    // `plane(i) + c` for c below `into`.
+    void drawInto(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                  std::size_t planes, std::size_t lists, int into,
+                  const std::vector<std::int32_t>& weights);
 
     int threads_;
+    bool sideBySide_ = false;
     QSize size_;
     std::size_t count_ = 0;
     std::vector<Lane> lanes_;
@@ -92,6 +118,15 @@ class RayLight {
     const QImage& render(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
                          float weight, const std::vector<QColor>& tints, RayExposure exposure = {});
 
+    // The picture of light in many colours: `segments[i]` adds `weight` times `shares[i]`
+    // (linear sRGB, signed: RayPlanes::drawChannels) to each pixel it crosses, and each pixel's
+    // sum is brought into the gamut (desaturated towards the grey of its own luminance until no
+    // channel is negative) before it is exposed and toned as render() does. Lines that sum to
+    // (1, 1, 1) are white where they overlap, each its own colour where it lies alone.
+    const QImage& renderChannels(QSize pixels, const std::vector<std::vector<QLineF>>& segments,
+                                 float weight, const std::vector<LinearWeights>& shares,
+                                 RayExposure exposure = {});
+
     // The last picture made (null before the first, after release() and after a render of no
     // pixels).
     const QImage& picture() const { return picture_; }
@@ -105,8 +140,14 @@ class RayLight {
     static constexpr int kBins = 8192;  // of the histogram of brightness
     using Histogram = std::array<std::uint32_t, kBins>;
 
-    void count(int firstRow, int endRow, const float (&tint)[3][3], Histogram& histogram) const;
-    void toImage(int firstRow, int endRow, const float (&scale)[3][3]);
+    // The picture from the planes drawn, their channels mixed by `tint` (rows: planes), the
+    // sum brought into the gamut where `gamut`.
+    const QImage& expose(int h, const float (&tint)[3][3], bool gamut, RayExposure exposure);
+    void count(int firstRow, int endRow, const float (&tint)[3][3], bool gamut,
+               Histogram& histogram) const;
+    void toImage(int firstRow, int endRow, const float (&scale)[3][3], bool gamut);
+    // The picture of the size, the one before kept where it has it; planes released first.
+    QImage prepare(QSize pixels, int bands);
 
     RayPlanes planes_;
     std::vector<Histogram> histograms_;

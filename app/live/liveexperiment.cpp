@@ -106,6 +106,14 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     whiteLightBox_ = new QCheckBox(tr("Bílé světlo"), content);
     whiteLightBox_->setObjectName(QStringLiteral("liveWhiteLightBox"));
     whiteLightBox_->setAccessibleName(tr("Bílé světlo"));
+    whiteLightKindBox_ = new QComboBox(content);
+    whiteLightKindBox_->setObjectName(QStringLiteral("liveWhiteLightKindBox"));
+    whiteLightKindBox_->addItems({tr("C, d, F"), tr("Spektrum")});
+    whiteLightKindBox_->setAccessibleName(tr("Složení bílého světla"));
+    whiteLightKindBox_->setToolTip(
+        tr("Bílé světlo jako tři Fraunhoferovy čáry C, d, F, nebo jako spektrum %1 vlnových "
+           "délek od 400 do 700 nm, každá ve své barvě")
+            .arg(kSpectralLines));
 
     selectedBox_ = new QComboBox(content);
     selectedBox_->setObjectName(QStringLiteral("liveSelectedBox"));
@@ -157,7 +165,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     controls->addWidget(n2Box_, 1, 7);
     controls->addWidget(label(tr("&Materiál čočky:"), materialBox_), 2, 0);
     controls->addWidget(materialBox_, 2, 1);
-    controls->addWidget(whiteLightBox_, 2, 2, 1, 2);
+    controls->addWidget(whiteLightBox_, 2, 2);
+    controls->addWidget(whiteLightKindBox_, 2, 3);
     controls->addWidget(note_, 2, 4, 1, 3);
     controls->addWidget(saveButton_, 2, 7);
     controls->addWidget(label(tr("&Expozice:"), exposureSlider_), 3, 0);
@@ -187,10 +196,10 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     // plot, which do nothing with the keyboard, are no stops of it.
     scroll->setFocusPolicy(Qt::NoFocus);
     for (QWidget* inPlot : plot_->findChildren<QWidget*>()) inPlot->setFocusPolicy(Qt::NoFocus);
-    QWidget* const chain[] = {view_,           sourceBox_,   raysBox_,       heightBox_,
-                              selectedBox_,    n1Slider_,    n1Box_,         n2Slider_,
-                              n2Box_,          materialBox_, whiteLightBox_, saveButton_,
-                              exposureSlider_, exposureAutoBox_};
+    QWidget* const chain[] = {view_,        sourceBox_,      raysBox_,        heightBox_,
+                              selectedBox_, n1Slider_,       n1Box_,          n2Slider_,
+                              n2Box_,       materialBox_,    whiteLightBox_,  whiteLightKindBox_,
+                              saveButton_,  exposureSlider_, exposureAutoBox_};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     showSetup();
@@ -211,6 +220,8 @@ LiveExperiment::LiveExperiment(const Services& services, QWidget* parent)
     connect(materialBox_, &QComboBox::currentIndexChanged, model_,
             [this](int index) { model_->setMaterial(optics::kMaterials[std::size_t(index)]); });
     connect(whiteLightBox_, &QCheckBox::toggled, model_, &LiveModel::setWhiteLight);
+    connect(whiteLightKindBox_, &QComboBox::currentIndexChanged, model_,
+            [this](int index) { model_->setSpectrum(index == 1); });
     connect(selectedBox_, &QComboBox::currentIndexChanged, model_,
             [this](int index) { model_->select(LiveItem(index)); });
     connect(model_, &LiveModel::selectionChanged, this, &LiveExperiment::showSetup);
@@ -243,6 +254,7 @@ void LiveExperiment::showSetup() {
                                      QSignalBlocker(n1Box_),         QSignalBlocker(n2Slider_),
                                      QSignalBlocker(n2Box_),         QSignalBlocker(materialBox_),
                                      QSignalBlocker(whiteLightBox_), QSignalBlocker(selectedBox_)};
+    const QSignalBlocker kindBlock(whiteLightKindBox_);
     sourceBox_->setCurrentIndex(setup.source == SourceKind::Point ? 1 : 0);
     showValue(raysBox_, setup.rays);
     showValue(heightBox_, setup.halfHeight / kUnitsPerMm);
@@ -264,8 +276,10 @@ void LiveExperiment::showSetup() {
         int(std::find(optics::kMaterials.begin(), optics::kMaterials.end(), setup.material) -
             optics::kMaterials.begin()));
     whiteLightBox_->setChecked(setup.whiteLight);
+    whiteLightKindBox_->setCurrentIndex(setup.spectrum ? 1 : 0);
     selectedBox_->setCurrentIndex(int(model_->selected()));
-    plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point);
+    plot_->present(model_->trace(), setup.whiteLight, setup.source == SourceKind::Point,
+                   setup.spectrum);
 }
 
 // The view draws with the exposure the controls give.

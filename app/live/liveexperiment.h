@@ -51,6 +51,7 @@ class LiveExperiment : public QWidget {
     QDoubleSpinBox* n2Box_;
     QComboBox* materialBox_;
     QCheckBox* whiteLightBox_;
+    QComboBox* whiteLightKindBox_;  // C, d, F or the spectrum
     QComboBox* selectedBox_;
     QPushButton* saveButton_;
     MessageLine* note_;  // how the last save went, or why a frame could not be drawn

@@ -62,6 +62,10 @@ void LiveModel::setWhiteLight(bool on) {
     update(setup_.whiteLight, on);
 }
 
+void LiveModel::setSpectrum(bool on) {
+    update(setup_.spectrum, on);
+}
+
 void LiveModel::select(LiveItem item) {
     if (item == LiveItem::Source && setup_.source != SourceKind::Point) item = LiveItem::Lens;
     if (item == selected_) return;

@@ -32,6 +32,8 @@ class LiveModel : public QObject {
     void setN2(double n);
     void setMaterial(optics::Material material);
     void setWhiteLight(bool on);
+    // White light as a spectrum (kSpectralLines wavelengths) in place of C, d and F.
+    void setSpectrum(bool on);
     // The point source can be chosen only while it is the source; choosing it otherwise
     // chooses the lens.
     void select(LiveItem item);

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+#include "optics/spectrum.h"
+
 namespace lumera {
 
 namespace {
@@ -57,7 +59,9 @@ LivePlot::LivePlot(QWidget* parent)
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       heightAxis_(new QValueAxis(chart_)),
-      crossingAxis_(new QValueAxis(chart_)) {
+      crossingAxis_(new QValueAxis(chart_)),
+      spectrumLine_(new QLineSeries(chart_)),
+      spectrumPoints_(new QScatterSeries(chart_)) {
     setObjectName(QStringLiteral("livePlot"));
     view_->setObjectName(QStringLiteral("liveChart"));
     view_->setAccessibleName(tr("Graf průsečíků pokusu"));
@@ -70,10 +74,22 @@ LivePlot::LivePlot(QWidget* parent)
 
     heightAxis_->setObjectName(QStringLiteral("liveHeightAxis"));
     crossingAxis_->setObjectName(QStringLiteral("liveCrossingAxis"));
-    heightAxis_->setTitleText(tr("výška paprsku [mm]"));
-    crossingAxis_->setTitleText(tr("průsečík s osou [mm]"));
+    titleAxes(false, false);
     chart_->addAxis(heightAxis_, Qt::AlignBottom);
     chart_->addAxis(crossingAxis_, Qt::AlignLeft);
+    spectrumLine_->setObjectName(QStringLiteral("liveSpectrumFocus"));
+    spectrumPoints_->setObjectName(QStringLiteral("liveSpectrumPoints"));
+    spectrumLine_->setPen(QPen(QColor(0x60, 0x60, 0x60), 1.5));
+    spectrumPoints_->setMarkerSize(7);
+    spectrumPoints_->setBorderColor(Qt::transparent);
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(spectrumLine_), static_cast<QXYSeries*>(spectrumPoints_)}) {
+        chart_->addSeries(series);
+        series->attachAxis(heightAxis_);
+        series->attachAxis(crossingAxis_);
+        series->setVisible(false);
+    }
+    showLegendEntry(chart_, spectrumPoints_, false);
     for (int i = 0; i < 3; ++i) {
         CrossingSeries& s = curves_[std::size_t(i)];
         s = addCrossingSeries(chart_, heightAxis_, crossingAxis_, slotColour(1, false));
@@ -95,9 +111,83 @@ QSize LivePlot::sizeHint() const {
     return {420, 400};
 }
 
-void LivePlot::present(const LiveTrace& trace, bool whiteLight, bool pointSource) {
+void LivePlot::titleAxes(bool spectrum, bool pointSource) {
+    heightAxis_->setTitleText(spectrum ? tr("vlnová délka [nm]") : tr("výška paprsku [mm]"));
+    crossingAxis_->setTitleText(!spectrum     ? tr("průsečík s osou [mm]")
+                                : pointSource ? tr("paraxiální obraz zdroje [mm]")
+                                              : tr("paraxiální ohnisko [mm]"));
+}
+
+void LivePlot::presentSpectrum(const LiveTrace& trace, bool pointSource) {
+    QList<QPointF> points;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    bool real = false, virtualImage = false;
+    for (const ColourTrace& c : trace.colours) {
+        if (!c.image.finite()) continue;
+        const double mm = c.image.distance / kUnitsPerMm;
+        points.append({c.wavelengthNm, mm});
+        lo = std::min(lo, mm);
+        hi = std::max(hi, mm);
+        (c.image.real() ? real : virtualImage) = true;
+    }
+    spectrumLine_->replace(points);
+    spectrumPoints_->replace(points);
+    // Each point in its line's colour.
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const optics::Srgb8 c = optics::srgb8(optics::spectralColour(points[i].x()));
+        spectrumPoints_->setPointConfiguration(
+            i, {{QXYSeries::PointConfiguration::Color, QColor(c[0], c[1], c[2])}});
+    }
+    spectrumLine_->setName(pointSource ? tr("paraxiální obraz zdroje podle vlnové délky")
+                                       : tr("paraxiální ohnisko podle vlnové délky"));
+    if (!(lo <= hi)) lo = 0, hi = 100;
+    const double margin = std::max(0.1 * (hi - lo), 0.05);
+    heightAxis_->setRange(400, 700);
+    heightAxis_->setTickCount(7);
+    crossingAxis_->setRange(lo - margin, hi + margin);
+    crossingAxis_->applyNiceNumbers();
+    labelTicks(heightAxis_);
+    labelTicks(crossingAxis_);
+    const QString text = points.isEmpty() ? tr("žádné ohnisko v konečné vzdálenosti")
+                         : pointSource
+                             ? (real && virtualImage ? tr("obrazy zdroje skutečné i zdánlivé")
+                                : real               ? tr("obrazy zdroje skutečné")
+                                                     : tr("obrazy zdroje zdánlivé"))
+                         : real && virtualImage ? tr("ohniska skutečná i zdánlivá")
+                         : real                 ? tr("ohniska skutečná")
+                                                : tr("ohniska zdánlivá");
+    if (chart_->title() != text) chart_->setTitle(text);
+}
+
+void LivePlot::present(const LiveTrace& trace, bool whiteLight, bool pointSource, bool spectrum) {
     const QLocale locale = plotLocale();
     chart_->setLocale(locale);
+    spectrum = spectrum && whiteLight;
+    titleAxes(spectrum, pointSource);
+    if (spectrum != spectrumShown_) {
+        spectrumShown_ = spectrum;
+        spectrumLine_->setVisible(spectrum);
+        spectrumPoints_->setVisible(spectrum);
+        showLegendEntry(chart_, spectrumLine_, spectrum);
+        showLegendEntry(chart_, spectrumPoints_, false);
+        if (!spectrum) heightAxis_->setTickCount(5);
+        shownCurves_ = -1;  // the legend laid out again
+    }
+    if (spectrum) {
+        bool legendChanged = false;
+        for (const CrossingSeries& s : curves_)
+            for (QAbstractSeries* series : s.all()) {
+                series->setVisible(false);
+                legendChanged = showLegendEntry(chart_, series, false) || legendChanged;
+            }
+        presentSpectrum(trace, pointSource);
+        if (legendChanged || shownCurves_ != 0) {
+            shownCurves_ = 0;
+            chart_->legend()->update();
+            chart_->legend()->layout()->invalidate();
+        }
+        return;
+    }
     static const char* lineNames[] = {"C", "d", "F"};
     const int shown = int(trace.colours.size());
 

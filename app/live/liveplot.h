@@ -4,7 +4,9 @@
 // wavelength in the ray's colour, its virtual crossings hollow, and each wavelength's paraxial
 // focus (or image of the point source) as a line, dashed where real, dotted where virtual.
 // Each present() replaces every series' points at once; a curve of more than 201 rays shows
-// 201 of them, evenly spread.
+// 201 of them, evenly spread. White light as a spectrum turns it into a plot of the paraxial
+// focus (or image) against the wavelength, a point per line of the spectrum in its colour,
+// joined by a line: the longitudinal chromatic aberration at a glance.
 
 #include <QWidget>
 #include <array>
@@ -15,6 +17,7 @@
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 
 namespace lumera {
@@ -25,17 +28,28 @@ class LivePlot : public QWidget {
     explicit LivePlot(QWidget* parent);
 
     // `pointSource`: the marks are the images of a point source, not the foci of a beam.
-    void present(const LiveTrace& trace, bool whiteLight, bool pointSource);
+    // `spectrum`: the trace's colours are the lines of a spectrum (the focus against the
+    // wavelength).
+    void present(const LiveTrace& trace, bool whiteLight, bool pointSource, bool spectrum = false);
 
     QSize sizeHint() const override;
 
   private:
+    // The focus (or image) against the wavelength.
+    void presentSpectrum(const LiveTrace& trace, bool pointSource);
+    // The axes' titles of the crossings' plot or of the spectrum's (foci, or images of the point
+    // source).
+    void titleAxes(bool spectrum, bool pointSource);
+
     QChart* chart_;
     QChartView* view_;
     std::array<CrossingSeries, 3> curves_;
     QValueAxis* heightAxis_;
     QValueAxis* crossingAxis_;
-    int shownCurves_ = 0;  // the curves the legend was last laid out for
+    int shownCurves_ = 0;             // the curves the legend was last laid out for
+    QLineSeries* spectrumLine_;       // the spectrum's foci, joined
+    QScatterSeries* spectrumPoints_;  // each line's focus in its colour
+    bool spectrumShown_ = false;
 };
 
 }  // namespace lumera

@@ -76,6 +76,32 @@ QString listed(const optics::AxialImage& image) {
     return image.kind == Kind::AtInfinity ? QStringLiteral("∞") : QStringLiteral("–");
 }
 
+// A wavelength as the readout writes it: "556 nm".
+QString nanometres(double nm) {
+    return Texts::tr("%1 nm").arg(QLocale().toString(nm, 'f', 0));
+}
+
+// The spectrum's lines: the foci (images) of its shortest, middle and longest wavelength and the
+// longitudinal chromatic aberration between the extremes; none of that for the custom n.
+QStringList spectrumLines(const LiveTrace& trace, bool point, bool custom) {
+    if (custom) return {Texts::tr("Vlastní n nemá disperzi: všechny vlnové délky se lámou stejně")};
+    const ColourTrace& shortest = trace.shortest();
+    const ColourTrace& longest = trace.longest();
+    QStringList each;
+    for (const ColourTrace* c : {&shortest, &middleOf(trace), &longest})
+        each << QStringLiteral("%1 %2").arg(nanometres(c->wavelengthNm), listed(c->image));
+    const QString joined = each.join(QStringLiteral(", "));
+    QStringList lines;
+    lines << (point ? Texts::tr("Obrazy zdroje [mm]: %1").arg(joined)
+                    : Texts::tr("Ohniska [mm]: %1").arg(joined));
+    if (const std::optional<double> chromatic = trace.chromaticAberration())
+        lines << (point ? Texts::tr("Podélná barevná vada s′(%1) − s′(%2): %3 mm")
+                        : Texts::tr("Podélná barevná vada f(%1) − f(%2): %3 mm"))
+                     .arg(nanometres(longest.wavelengthNm), nanometres(shortest.wavelengthNm),
+                          millimetresText(*chromatic));
+    return lines;
+}
+
 }  // namespace
 
 QString millimetresText(double units) {
@@ -96,7 +122,9 @@ QStringList readoutLines(const LiveSetup& setup, const LiveTrace& trace) {
         lines << (point ? Texts::tr("Podélná sférická vada M − A′: %1 mm")
                         : Texts::tr("Podélná sférická vada M − F′: %1 mm"))
                      .arg(millimetresText(*lsa));
-    if (setup.whiteLight) {
+    if (setup.whiteLight && setup.spectrum) {
+        lines << spectrumLines(trace, point, setup.material == optics::Material::Custom);
+    } else if (setup.whiteLight) {
         if (setup.material == optics::Material::Custom) {
             lines << Texts::tr("Vlastní n nemá disperzi: C, d i F se lámou stejně");
         } else {

@@ -1,7 +1,5 @@
 #include "app/live/liveview.h"
 
-#include "app/live/livereadout.h"
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +12,9 @@
 #include <limits>
 #include <new>
 #include <vector>
+
+#include "app/live/livereadout.h"
+#include "optics/spectrum.h"
 
 namespace lumera {
 
@@ -31,6 +32,19 @@ QColor rayColour(double nm, bool whiteLight) {
     if (nm > 600) return QColor(255, 70, 60);
     if (nm > 540) return QColor(250, 220, 60);
     return QColor(80, 150, 255);
+}
+
+// The spectrum's lines, once.
+const std::vector<optics::SpectralLine>& spectrumLines() {
+    static const std::vector<optics::SpectralLine> lines = optics::spectralLines(kSpectralLines);
+    return lines;
+}
+
+// The colour of a mark of the wavelength: the line's own colour in the spectrum.
+QColor markColour(double nm, const LiveSetup& setup) {
+    if (!setup.whiteLight || !setup.spectrum) return rayColour(nm, setup.whiteLight);
+    const optics::Srgb8 c = optics::srgb8(optics::spectralColour(nm));
+    return QColor(c[0], c[1], c[2]);
 }
 
 // Where the half line from p along d leaves the rectangle |x| <= hx, |y| <= hy (p inside it or
@@ -217,9 +231,10 @@ void LiveView::drawRays(QSize pixels, qreal ratio) {
     auto device = [ox, oy, f](Vec2 world) { return QPointF(ox + world.x * f, oy - world.y * f); };
     segments_.resize(trace.colours.size());
     tints_.clear();
+    const bool spectrum = setup.whiteLight && setup.spectrum;
     for (std::size_t i = 0; i < trace.colours.size(); ++i) {
         const ColourTrace& colour = trace.colours[i];
-        tints_.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
+        if (!spectrum) tints_.push_back(rayColour(colour.wavelengthNm, setup.whiteLight));
         std::vector<QLineF>& lines = segments_[i];
         lines.clear();
         lines.reserve(colour.rays.size() * 3);
@@ -230,6 +245,15 @@ void LiveView::drawRays(QSize pixels, qreal ratio) {
                 if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
                     lines.emplace_back(device(ray.last()), device(*end));
         }
+    }
+    // The spectrum's lines summed with their signed shares of white, each pixel brought into
+    // the gamut only as it is shown: white where they overlap, each in its colour alone.
+    if (spectrum) {
+        shares_.clear();
+        for (const optics::SpectralLine& line : spectrumLines())
+            shares_.push_back({float(line.weight.r), float(line.weight.g), float(line.weight.b)});
+        light_.renderChannels(pixels, segments_, weight, shares_, exposure_);
+        return;
     }
     // The colours of white light balanced so that together they are white where they overlap
     // (each channel scaled to the weakest channel's sum), as they were when the sum saturated.
@@ -261,6 +285,7 @@ void LiveView::hideEvent(QHideEvent* event) {
     light_.release();
     segments_ = {};
     tints_ = {};
+    shares_ = {};
 }
 
 void LiveView::paintEvent(QPaintEvent*) {
@@ -354,7 +379,7 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.drawLine(toView(setup.pointSource), onAxis(2 * (hx + hy)));
     }
     if (!trace.sourceInLens && !middle.rays.empty()) {
-        p.setPen(QPen(rayColour(middle.wavelengthNm, setup.whiteLight), 1, Qt::DashLine));
+        p.setPen(QPen(markColour(middle.wavelengthNm, setup), 1, Qt::DashLine));
         for (const optics::TracedRay* ray : {&middle.rays.front(), &middle.rays.back()}) {
             if (ray->fate != optics::RayFate::Passed) continue;
             const std::optional<optics::AxisCrossing> t =
@@ -365,12 +390,18 @@ void LiveView::paintEvent(QPaintEvent*) {
         }
     }
     const QString imageName = setup.source == SourceKind::Point ? tr("A′") : tr("F′");
+    // Of the spectrum's many lines, the shortest, the middle and the longest wavelength's marks:
+    // two dozen strokes would merge into one bar.
+    const bool spectrum = setup.whiteLight && setup.spectrum;
     for (const ColourTrace& colour : trace.colours) {
         if (!colour.image.finite()) continue;
+        if (spectrum && &colour != &middle && &colour != &trace.shortest() &&
+            &colour != &trace.longest())
+            continue;
         const QPointF at = onAxis(colour.image.distance);
         p.setPen(halo);
         p.drawLine(at - across, at + across);
-        p.setPen(QPen(rayColour(colour.wavelengthNm, setup.whiteLight), 2,
+        p.setPen(QPen(markColour(colour.wavelengthNm, setup), 2,
                       colour.image.real() ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap));
         p.drawLine(at - across, at + across);
         if (&colour == &middle) label(at + across * 1.75, imageName);
@@ -382,9 +413,8 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.setPen(halo);
         p.drawPolygon(poly, 4);
         p.setPen(QPen(Qt::white, 1.6,
-                      middle.marginal->crossing.kind == optics::CrossingKind::Real
-                          ? Qt::SolidLine
-                          : Qt::DashLine));
+                      middle.marginal->crossing.kind == optics::CrossingKind::Real ? Qt::SolidLine
+                                                                                   : Qt::DashLine));
         p.drawPolygon(poly, 4);
         label(at - across * 1.75, tr("M"));
     }

@@ -73,6 +73,7 @@ class LiveView : public QWidget {
     // The segments and tints of the last paint, their memory kept for the next.
     std::vector<std::vector<QLineF>> segments_;
     std::vector<QColor> tints_;
+    std::vector<LinearWeights> shares_;  // the spectrum's lines' shares of white
 };
 
 }  // namespace lumera

@@ -1554,6 +1554,22 @@
         <source>&amp;Expozice:</source>
         <translation>&amp;Exposure:</translation>
     </message>
+    <message>
+        <source>C, d, F</source>
+        <translation>C, d, F</translation>
+    </message>
+    <message>
+        <source>Spektrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Složení bílého světla</source>
+        <translation>Make-up of white light</translation>
+    </message>
+    <message>
+        <source>Bílé světlo jako tři Fraunhoferovy čáry C, d, F, nebo jako spektrum %1 vlnových délek od 400 do 700 nm, každá ve své barvě</source>
+        <translation>White light as the three Fraunhofer lines C, d, F, or as a spectrum of %1 wavelengths from 400 to 700 nm, each in its own colour</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LivePlot</name>
@@ -1604,6 +1620,54 @@
     <message>
         <source>tečkovaně: paraxiální ohnisko (zdánlivé)</source>
         <translation>dotted: paraxial focus (virtual)</translation>
+    </message>
+    <message>
+        <source>vlnová délka [nm]</source>
+        <translation>wavelength [nm]</translation>
+    </message>
+    <message>
+        <source>paraxiální obraz zdroje podle vlnové délky</source>
+        <translation>paraxial image of the source against wavelength</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko podle vlnové délky</source>
+        <translation>paraxial focus against wavelength</translation>
+    </message>
+    <message>
+        <source>žádné ohnisko v konečné vzdálenosti</source>
+        <translation>no focus at a finite distance</translation>
+    </message>
+    <message>
+        <source>obrazy zdroje skutečné i zdánlivé</source>
+        <translation>images of the source, real and virtual</translation>
+    </message>
+    <message>
+        <source>obrazy zdroje skutečné</source>
+        <translation>images of the source, real</translation>
+    </message>
+    <message>
+        <source>obrazy zdroje zdánlivé</source>
+        <translation>images of the source, virtual</translation>
+    </message>
+    <message>
+        <source>ohniska skutečná i zdánlivá</source>
+        <translation>foci, real and virtual</translation>
+    </message>
+    <message>
+        <source>ohniska skutečná</source>
+        <translation>foci, real</translation>
+    </message>
+    <message>
+        <source>ohniska zdánlivá</source>
+        <translation>foci, virtual</translation>
+    </message>
+    <message>
+        <source>paraxiální obraz zdroje [mm]</source>
+        <translation>paraxial image of the source [mm]</translation>
+    </message>
+    <message>
+        <source>paraxiální ohnisko [mm]</source>
+        <translation>paraxial focus [mm]</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1814,22 @@
     <message>
         <source>Kulová čočka o poloměru %1 mm se středem na ose v x = %2 mm, %3, %4.</source>
         <translation>A ball lens of radius %1 mm centred on the axis at x = %2 mm, %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>Vlastní n nemá disperzi: všechny vlnové délky se lámou stejně</source>
+        <translation>Custom n has no dispersion: every wavelength is refracted alike</translation>
+    </message>
+    <message>
+        <source>Podélná barevná vada s′(%1) − s′(%2): %3 mm</source>
+        <translation>Longitudinal chromatic aberration s′(%1) − s′(%2): %3 mm</translation>
+    </message>
+    <message>
+        <source>Podélná barevná vada f(%1) − f(%2): %3 mm</source>
+        <translation>Longitudinal chromatic aberration f(%1) − f(%2): %3 mm</translation>
     </message>
 </context>
 <context>

@@ -221,5 +221,148 @@ TEST(WhiteLight, ChromaticAberrationIsTheDifferenceOfTheOuterLinesFoci) {
     EXPECT_NEAR(*trace.chromaticAberration(), c - f, 0.01);
 }
 
+// Schott's Sellmeier formula for a glass at a wavelength in nanometres: n^2 = 1 + sum B_i l^2 /
+// (l^2 - C_i), l in micrometres (the data sheets of N-BK7 and F2).
+struct Glass {
+    const char* name;
+    optics::Material material;
+    double b[3], c[3];
+};
+double sellmeier(const Glass& g, double nm) {
+    const double l2 = (nm / 1000) * (nm / 1000);
+    double n2 = 1;
+    for (int i = 0; i < 3; ++i) n2 += g.b[i] * l2 / (l2 - g.c[i]);
+    return std::sqrt(n2);
+}
+void PrintTo(const Glass& g, std::ostream* os) {
+    *os << g.name;
+}
+
+class Spectrum : public ::testing::TestWithParam<Glass> {};
+
+// The spectrum's lines lie at the middles of kSpectralLines equal intervals of 400-700 nm, each
+// traced with its glass's index there: its paraxial focus n2 R / (2 (n2 - n1)) and its marginal
+// ray's crossing (the outermost ray, at the beam's edge) as the catalogue's index gives them;
+// the chromatic aberration is the longest wavelength's focus less the shortest's.
+TEST_P(Spectrum, EachLineIsTracedWithItsGlasssIndexThere) {
+    const Glass glass = GetParam();
+    LiveSetup setup = beam(1.0, 1.5);
+    setup.material = glass.material;
+    setup.whiteLight = true;
+    setup.spectrum = true;
+    const LiveTrace trace = traceExperiment(setup);
+    ASSERT_EQ(trace.colours.size(), std::size_t(kSpectralLines));
+    const double step = 300.0 / kSpectralLines;
+    for (int i = 0; i < kSpectralLines; ++i) {
+        SCOPED_TRACE(i);
+        const ColourTrace& c = trace.colours[std::size_t(i)];
+        const double nm = 400 + (i + 0.5) * step;
+        EXPECT_DOUBLE_EQ(c.wavelengthNm, nm);
+        const double n = sellmeier(glass, nm);
+        EXPECT_NEAR(c.nInside, n, 1e-9);
+        EXPECT_NEAR(c.image.distance, focalLength(1.0, n, kR), 1e-6);
+        ASSERT_TRUE(c.marginal.has_value());
+        EXPECT_DOUBLE_EQ(std::fabs(c.marginal->height), 80.0);
+        EXPECT_NEAR(c.marginal->crossing.distance, leavingAt(80, kR, 1.0, n), 1e-6);
+    }
+    EXPECT_EQ(&trace.shortest(), &trace.colours.front());
+    EXPECT_EQ(&trace.longest(), &trace.colours.back());
+    const double longest = 400 + (kSpectralLines - 0.5) * step, shortest = 400 + 0.5 * step;
+    ASSERT_TRUE(trace.chromaticAberration().has_value());
+    EXPECT_NEAR(*trace.chromaticAberration(),
+                focalLength(1.0, sellmeier(glass, longest), kR) -
+                    focalLength(1.0, sellmeier(glass, shortest), kR),
+                1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Glasses, Spectrum,
+                         ::testing::Values(Glass{"BK7",
+                                                 optics::Material::BK7,
+                                                 {1.03961212, 0.231792344, 1.01046945},
+                                                 {0.00600069867, 0.0200179144, 103.560653}},
+                                           Glass{"F2",
+                                                 optics::Material::F2,
+                                                 {1.34533359, 0.209073176, 0.937357162},
+                                                 {0.00997743871, 0.0470450767, 111.886764}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// From kJitteredFrom rays on each lies within the middle half of its even interval (of the
+// beam's height, of the point source's angle), the outermost two at the edges, in order, and the same at every trace;
+// at kJitteredFrom - 1 rays they are even.
+struct JitterCase {
+    const char* name;
+    SourceKind source;
+    int rays;
+};
+void PrintTo(const JitterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class RayJitter : public ::testing::TestWithParam<JitterCase> {};
+
+TEST_P(RayJitter, KeepsEachRayInItsIntervalAndTheEdgesWhereTheyWere) {
+    const JitterCase t = GetParam();
+    LiveSetup setup = t.source == SourceKind::Beam ? beam(1.0, 1.5, 80, t.rays)
+                                                   : pointSource(-400, 1.5, 80, t.rays);
+    const std::vector<SourceRay> rays = sourceRays(setup);
+    ASSERT_EQ(rays.size(), std::size_t(t.rays));
+    // The beam's heights from +80 down to -80; the point source's angles over its cone, whose
+    // edges pass the centre at 80 from 400 away.
+    const double top = t.source == SourceKind::Beam ? 80.0 : std::asin(80.0 / 400.0);
+    auto place = [&](const SourceRay& r) {
+        return t.source == SourceKind::Beam ? r.start.y : std::atan2(r.direction.y, r.direction.x);
+    };
+    const double spacing = 2 * top / (t.rays - 1);
+    const bool jittered = t.rays >= kJitteredFrom;
+    int moved = 0;
+    for (int i = 0; i < t.rays; ++i) {
+        const double even = top - i * spacing;
+        const double at = place(rays[std::size_t(i)]);
+        EXPECT_LE(std::fabs(at - even), 0.25 * spacing + 1e-12) << i;
+        if (i == 0 || i == t.rays - 1 || !jittered) {
+            EXPECT_NEAR(at, even, 1e-12) << i;
+        } else {
+            moved += std::fabs(at - even) > 0.01 * spacing;
+        }
+        if (i > 0) {
+            EXPECT_LT(at, place(rays[std::size_t(i - 1)])) << i;
+        }
+    }
+    // Most of the inner rays moved off the even spacing: at least 90 % of them.
+    if (jittered) {
+        EXPECT_GE(moved, (t.rays - 2) * 9 / 10);
+    }
+    const std::vector<SourceRay> again = sourceRays(setup);
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        EXPECT_EQ(again[i].start.y, rays[i].start.y);
+        EXPECT_EQ(again[i].direction.y, rays[i].direction.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RayJitter,
+    ::testing::Values(JitterCase{"BeamEven", SourceKind::Beam, kJitteredFrom - 1},
+                      JitterCase{"BeamAtTheThreshold", SourceKind::Beam, kJitteredFrom},
+                      JitterCase{"BeamAtTheMost", SourceKind::Beam, kMaxRays},
+                      JitterCase{"PointEven", SourceKind::Point, kJitteredFrom - 1},
+                      JitterCase{"PointAtTheMost", SourceKind::Point, kMaxRays}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The most rays in white light: every one traced, the marginal ray at the beam's edge with its
+// closed-form crossing, every ray's crossing in the plot's curve (none runs along the axis).
+TEST(ManyRays, TheMostTraceInWhiteLight) {
+    LiveSetup setup = beam(1.0, 1.5, 80, kMaxRays);
+    setup.material = optics::Material::BK7;
+    setup.whiteLight = true;
+    const LiveTrace trace = traceExperiment(setup);
+    EXPECT_EQ(kMaxRays, 10000);
+    EXPECT_EQ(trace.rayCount(), 3 * kMaxRays);
+    for (const ColourTrace& c : trace.colours) {
+        ASSERT_TRUE(c.marginal.has_value());
+        EXPECT_DOUBLE_EQ(std::fabs(c.marginal->height), 80.0);
+        EXPECT_NEAR(c.marginal->crossing.distance, leavingAt(80, kR, 1.0, c.nInside), 1e-6);
+        EXPECT_EQ(c.curve.size(), std::size_t(kMaxRays));
+    }
+}
+
 }  // namespace
 }  // namespace lumera

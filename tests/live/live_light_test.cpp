@@ -112,7 +112,8 @@ TEST_F(LiveWindow, TheRayCountTracesThatManyRays) {
     ASSERT_EQ(model->trace().rayCount(), 1);
     EXPECT_EQ(model->trace().colours[0].rays[0].fate, optics::RayFate::Passed);
     EXPECT_EQ(curve(0)->count(), 0);
-    EXPECT_EQ(readoutLines().at(1), u"Okrajový paprsek: žádný paprsek, který čočkou prošel, osu neprotíná"_s);
+    EXPECT_EQ(readoutLines().at(1),
+              u"Okrajový paprsek: žádný paprsek, který čočkou prošel, osu neprotíná"_s);
 }
 
 // BK7 in white light: three colours, each focus where the catalogue's index at its line puts
@@ -162,6 +163,80 @@ TEST_F(LiveWindow, WhiteLightThroughBK7SplitsTheFociByTheCatalogueIndices) {
     EXPECT_FALSE(curve(2)->isVisible());
 }
 
+// Schott's Sellmeier formula for N-BK7 at a wavelength in nanometres (its data sheet).
+double bk7(double nm) {
+    const double l2 = (nm / 1000) * (nm / 1000);
+    return std::sqrt(1 + 1.03961212 * l2 / (l2 - 0.00600069867) +
+                     0.231792344 * l2 / (l2 - 0.0200179144) + 1.01046945 * l2 / (l2 - 103.560653));
+}
+
+// "Spektrum" beside "Bílé světlo": 24 lines over 400-700 nm, 12.5 nm apart, each focus where
+// BK7's index at its wavelength puts it; the plot turns into the focus against the wavelength,
+// the corner gives the foci of the shortest, the middle and the longest line and f(longest) -
+// f(shortest); the point source's images likewise; a custom n says it has no dispersion; "C,
+// d, F" again gives the three lines and the crossings' plot.
+TEST_F(LiveWindow, SpektrumPlotsEachFocusAgainstItsWavelength) {
+    auto* material = part<QComboBox>(live, u"liveMaterialBox"_s);
+    material->setFocus();
+    QTest::keyClick(material, Qt::Key_Down);
+    ASSERT_EQ(material->currentText(), u"BK7"_s);
+    QTest::mouseClick(part<QCheckBox>(live, u"liveWhiteLightBox"_s), Qt::LeftButton);
+    auto* kind = part<QComboBox>(live, u"liveWhiteLightKindBox"_s);
+    EXPECT_EQ(kind->currentText(), u"C, d, F"_s);
+    EXPECT_FALSE(kind->accessibleName().isEmpty());
+    EXPECT_TRUE(kind->toolTip().contains(u"400 do 700 nm"_s));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentText(), u"Spektrum"_s);
+    ASSERT_TRUE(model->setup().spectrum);
+
+    const LiveTrace& trace = model->trace();
+    ASSERT_EQ(trace.colours.size(), 24u);
+    QLineSeries* foci = series(u"liveSpectrumFocus"_s);
+    ASSERT_NE(foci, nullptr);
+    EXPECT_TRUE(foci->isVisible());
+    EXPECT_FALSE(curve(0)->isVisible());
+    ASSERT_EQ(foci->count(), 24);
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        const double nm = 400 + 12.5 * (i + 0.5);
+        EXPECT_DOUBLE_EQ(foci->at(i).x(), nm);
+        EXPECT_NEAR(foci->at(i).y(), ballFocus(1.0, bk7(nm), 100) / 4, 1e-6);
+    }
+    // Normal dispersion: the longer the wavelength, the farther the focus.
+    EXPECT_GT(foci->at(23).y(), foci->at(0).y());
+
+    const QStringList lines = readoutLines();
+    const QString expectedFoci = u"Ohniska [mm]: 406 nm %1, 556 nm %2, 694 nm %3"_s.arg(
+        mm(ballFocus(1.0, bk7(406.25), 100)), mm(ballFocus(1.0, bk7(556.25), 100)),
+        mm(ballFocus(1.0, bk7(693.75), 100)));
+    EXPECT_TRUE(lines.contains(expectedFoci)) << lines.join(u'\n').toStdString();
+    const double chromatic = ballFocus(1.0, bk7(693.75), 100) - ballFocus(1.0, bk7(406.25), 100);
+    EXPECT_TRUE(
+        lines.contains(u"Podélná barevná vada f(694 nm) − f(406 nm): %1 mm"_s.arg(mm(chromatic))))
+        << lines.join(u'\n').toStdString();
+
+    part<QComboBox>(live, u"liveSourceBox"_s)->setCurrentIndex(1);
+    EXPECT_TRUE(readoutLines().filter(u"Podélná barevná vada s′(694 nm) − s′(406 nm): "_s).size() ==
+                1)
+        << readoutLines().join(u'\n').toStdString();
+    EXPECT_TRUE(readoutLines().filter(u"Obrazy zdroje [mm]: 406 nm "_s).size() == 1);
+    part<QComboBox>(live, u"liveSourceBox"_s)->setCurrentIndex(0);
+
+    material->setCurrentIndex(0);  // vlastní n
+    EXPECT_TRUE(readoutLines().contains(
+        u"Vlastní n nemá disperzi: všechny vlnové délky se lámou stejně"_s));
+    EXPECT_TRUE(readoutLines().filter(u"barevná vada"_s).isEmpty());
+
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Up);
+    EXPECT_FALSE(model->setup().spectrum);
+    EXPECT_EQ(model->trace().colours.size(), 3u);
+    EXPECT_FALSE(foci->isVisible());
+    EXPECT_TRUE(curve(0)->isVisible());
+    EXPECT_TRUE(curve(2)->isVisible());
+}
+
 }  // namespace
 }  // namespace lumera::test
 
@@ -179,7 +254,8 @@ class CzechLiveWindow : private CzechDefault, public LiveWindow {};
 
 // Under a Czech locale the figures have decimal commas, and the boxes take either mark.
 TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
-    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko F′: 37,50 mm od středu čočky (skutečné)"_s);
+    EXPECT_EQ(readoutLines().at(0),
+              u"Paraxiální ohnisko F′: 37,50 mm od středu čočky (skutečné)"_s);
     auto* box = part<QDoubleSpinBox>(live, u"liven2Box"_s);
     EXPECT_EQ(box->text(), u"1,500"_s);
     for (const QString& typed : {u"1.8"_s, u"1,65"_s}) {
@@ -189,8 +265,9 @@ TEST_F(CzechLiveWindow, WritesDecimalCommasAndTakesEitherMark) {
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(model->setup().n2, QString(typed).replace(u',', u'.').toDouble());
     }
-    EXPECT_EQ(readoutLines().at(0), u"Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)"_s.arg(
-                                        QLocale().toString(ballFocus(1.0, 1.65, 100) / 4, 'f', 2)));
+    EXPECT_EQ(readoutLines().at(0),
+              u"Paraxiální ohnisko F′: %1 mm od středu čočky (skutečné)"_s.arg(
+                  QLocale().toString(ballFocus(1.0, 1.65, 100) / 4, 'f', 2)));
     EXPECT_TRUE(readoutLines().at(0).contains(u','));
 }
 

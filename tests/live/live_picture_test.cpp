@@ -184,6 +184,57 @@ TEST_F(LivePicture, WhiteLightIsWhiteWhereItsColoursOverlap) {
     }
 }
 
+// The spectrum's 24 lines on one another, before the lens, are white within 1 %: their signed
+// shares of white summed in each pixel before it is shown.
+TEST_F(LivePicture, TheSpectrumIsWhiteWhereItsLinesOverlap) {
+    part<QComboBox>(live, u"liveMaterialBox"_s)->setCurrentIndex(2);  // F2
+    part<QCheckBox>(live, u"liveWhiteLightBox"_s)->click();
+    auto* kind = part<QComboBox>(live, u"liveWhiteLightKindBox"_s);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(model->trace().colours.size(), 24u);
+    const QImage image = view->grab().toImage();
+    for (const QPointF world : {QPointF(-300, 40), QPointF(-450, -20.5), QPointF(-200, 0.9)}) {
+        const QColor c = colourAt(image, at(world.x(), world.y()));
+        EXPECT_GT(c.red(), 20) << world.x() << ", " << world.y();
+        EXPECT_LE(std::abs(c.green() - c.red()), 0.01 * 255) << world.x() << ", " << world.y();
+        EXPECT_LE(std::abs(c.blue() - c.red()), 0.01 * 255) << world.x() << ", " << world.y();
+    }
+    // Behind the lens the lines part: somewhere near the focus a pixel is clearly coloured.
+    int coloured = 0;
+    const QPoint from = at(60, 40), to = at(200, -40);
+    for (int y = from.y(); y <= to.y(); ++y)
+        for (int x = from.x(); x <= to.x(); ++x) {
+            const QColor c = colourAt(image, {x, y});
+            coloured += std::max({c.red(), c.green(), c.blue()}) -
+                            std::min({c.red(), c.green(), c.blue()}) >
+                        60;
+        }
+    EXPECT_GT(coloured, 10);
+}
+
+// 10,000 rays typed into "Paprsků" in white light: 30,000 traced and drawn, the beam lit without
+// gaps before the lens and below white there (the automatic exposure), the plot 201 points a
+// curve.
+TEST_F(LivePicture, TenThousandRaysAreTracedAndDrawn) {
+    part<QCheckBox>(live, u"liveWhiteLightBox"_s)->click();
+    auto* rays = part<QSpinBox>(live, u"liveRaysBox"_s);
+    rays->setFocus();
+    QTest::keyClick(rays, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rays, u"10000"_s);
+    QTest::keyClick(rays, Qt::Key_Return);
+    ASSERT_EQ(model->setup().rays, 10000);
+    EXPECT_EQ(model->trace().rayCount(), 30000);
+    EXPECT_EQ(curve(0)->count(), 201);
+    const QImage image = view->grab().toImage();
+    const QPoint top = at(-300, 78), bottom = at(-300, -78);
+    for (int y = top.y(); y <= bottom.y(); ++y) {
+        const QColor c = colourAt(image, {top.x(), y});
+        EXPECT_GT(c.red(), 20) << y;
+        EXPECT_LT(c.red(), 255) << y;
+    }
+}
+
 TEST_F(LivePicture, ExposureIsAutomaticUntilTheUserSetsIt) {
     auto* automatic = part<QCheckBox>(live, u"liveExposureAutoBox"_s);
     auto* slider = part<QSlider>(live, u"liveExposureSlider"_s);

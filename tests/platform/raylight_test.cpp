@@ -268,4 +268,92 @@ TEST(RayLightMemory, AFailedRenderLeavesThePictureOfBefore) {
 }
 
 }  // namespace
+
+// The lines of a spectrum drawn into the channel planes: shares of white, signed, that sum to
+// (1, 1, 1). One on another they are white exactly, however each share rounds; the values of a
+// segment between pixel centres still sum per column to its weight; a line alone is its own
+// colour brought into the gamut: desaturated towards the grey of its luminance until no channel
+// is negative, hue and luminance kept.
+constexpr double kChannelUnit = RayPlanes::kChannelUnit;
+const std::vector<LinearWeights> kShares = {
+    {-0.2f, 0.5f, 1.2f}, {0.37f, 0.41f, -0.15f}, {0.611f, 0.09f, -0.05f}, {0.219f, 0.0f, 0.0f}};
+
+TEST(RayPlanesChannels, LinesThatSumToWhiteAreWhiteWhereTheyOverlap) {
+    const QSize size(40, 30);
+    // Each list one segment along row 10 (through pixel centres) and one across the rows at x
+    // = 20.3, between two columns.
+    std::vector<std::vector<QLineF>> segments;
+    for (std::size_t i = 0; i < kShares.size(); ++i)
+        segments.push_back({QLineF(0, 10, 39, 10), QLineF(20.3, 15, 20.3, 29)});
+    for (const float weight : {0.15f, 0.37f, 1.0f}) {
+        SCOPED_TRACE(weight);
+        RayPlanes planes(1);
+        planes.drawChannels(size, segments, kShares, weight);
+        const auto whole = std::int32_t(std::lround(weight * kChannelUnit));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(planes.value(std::size_t(c), 10 * 40 + 5), whole) << c;
+            // The vertical segment's two shares per row, summed.
+            const std::int32_t across = planes.value(std::size_t(c), 20 * 40 + 20) +
+                                        planes.value(std::size_t(c), 20 * 40 + 21);
+            EXPECT_EQ(across, whole) << c;
+            EXPECT_EQ(planes.value(std::size_t(c), 5 * 40 + 5), 0) << c;
+        }
+    }
+    RayLight light(1);
+    const QImage image = light.renderChannels(size, segments, 0.5f, kShares, {false, 1.0f});
+    const QColor c = image.pixelColor(5, 10);
+    EXPECT_GT(c.red(), 100);
+    EXPECT_EQ(c.green(), c.red());
+    EXPECT_EQ(c.blue(), c.red());
+}
+
+TEST(RayPlanesChannels, ALineAloneIsItsColourBroughtIntoTheGamut) {
+    const QSize size(40, 30);
+    const std::vector<std::vector<QLineF>> segments = {{QLineF(0, 10, 39, 10)}};
+    // (-0.2, 0.5, 1.2): luminance Y = 0.2126 (-0.2) + 0.7152 0.5 + 0.0722 1.2 = 0.40172, mixed
+    // with grey by k = Y / (Y + 0.2) so that red is 0: (0, Y + k (0.5 - Y), Y + k (1.2 - Y)).
+    const double y = 0.2126 * -0.2 + 0.7152 * 0.5 + 0.0722 * 1.2;
+    const double k = y / (y + 0.2);
+    const double expected[] = {0.0, y + k * (0.5 - y), y + k * (1.2 - y)};
+    RayLight light(1);
+    const float factor = 0.4f;
+    const QImage image = light.renderChannels(size, segments, 1.0f, {kShares[0]}, {false, factor});
+    const QColor c = image.pixelColor(5, 10);
+    const int got[] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(got[i], toned(expected[i] * factor * std::log(10.0)), 1.0) << i;
+    // Where nothing passes, black.
+    EXPECT_EQ(image.pixel(5, 20), qRgb(0, 0, 0));
+}
+
+// Many random segments of 24 signed lines: eight threads give the planes and the picture of
+// one.
+TEST(RayPlanesChannels, TheSplitGivesWhatOneThreadDraws) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(-100, 420), y(-80, 320);
+    std::uniform_real_distribution<float> share(-0.1f, 0.2f);
+    std::vector<std::vector<QLineF>> segments(24);
+    std::vector<LinearWeights> shares;
+    for (auto& lines : segments) {
+        for (int i = 0; i < 1500; ++i)
+            lines.emplace_back(x(random), y(random), x(random), y(random));
+        shares.push_back({share(random), share(random), share(random)});
+    }
+    const QSize size(320, 240);
+    RayPlanes one(1), eight(8);
+    one.drawChannels(size, segments, shares, 0.15f);
+    eight.drawChannels(size, segments, shares, 0.15f);
+    std::size_t differing = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t p = 0; p < std::size_t(size.width() * size.height()); ++p)
+            differing += one.value(c, p) != eight.value(c, p);
+    EXPECT_EQ(differing, 0u);
+    for (const RayExposure exposure : {RayExposure{}, RayExposure{false, 0.3f}}) {
+        RayLight alone(1), pooled(8);
+        EXPECT_EQ(alone.renderChannels(size, segments, 0.15f, shares, exposure),
+                  pooled.renderChannels(size, segments, 0.15f, shares, exposure))
+            << (exposure.automatic ? "automatic" : "manual");
+    }
+}
+
 }  // namespace lumera::test

@@ -202,7 +202,7 @@ const ChainCase kChains[] = {
      true,
      {"liveView", "liveSourceBox", "liveRaysBox", "liveHeightBox", "liveSelectedBox",
       "liven1Slider", "liven1Box", "liven2Slider", "liven2Box", "liveMaterialBox",
-      "liveWhiteLightBox", "liveSaveButton", "liveExposureAutoBox"}},
+      "liveWhiteLightBox", "liveWhiteLightKindBox", "liveSaveButton", "liveExposureAutoBox"}},
     {"Plot", false, {"clearPlotButton", "savePlotButton"}},
 };
 
