@@ -1,5 +1,7 @@
 #include "app/bench/benchview.h"
 
+#include "app/raydrawing.h"
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -50,27 +52,6 @@ Vec2 minus(Vec2 a, Vec2 b) {
 }
 Vec2 times(Vec2 a, double k) {
     return {a.x * k, a.y * k};
-}
-
-// The colour of a ray of the wavelength, as the live view draws it: red for C, yellow for d,
-// blue for F; warm white for the one colour.
-QColor rayColour(double nm, bool whiteLight) {
-    if (!whiteLight) return QColor(255, 236, 140);
-    if (nm > 600) return QColor(255, 70, 60);
-    if (nm > 540) return QColor(250, 220, 60);
-    return QColor(80, 150, 255);
-}
-
-// Where the half line from p along d leaves the rectangle [lo, hi]; none if it never reaches
-// beyond p within it.
-std::optional<Vec2> farEnd(Vec2 p, Vec2 d, Vec2 lo, Vec2 hi) {
-    double t = std::numeric_limits<double>::infinity();
-    if (d.x > 0) t = std::min(t, (hi.x - p.x) / d.x);
-    if (d.x < 0) t = std::min(t, (lo.x - p.x) / d.x);
-    if (d.y > 0) t = std::min(t, (hi.y - p.y) / d.y);
-    if (d.y < 0) t = std::min(t, (lo.y - p.y) / d.y);
-    if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
-    return plus(p, times(d, t));
 }
 
 // The distance from p to the segment a-b.

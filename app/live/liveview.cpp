@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/live/livereadout.h"
+#include "app/raydrawing.h"
 #include "optics/spectrum.h"
 
 namespace lumera {
@@ -24,15 +25,6 @@ using optics::Vec2;
 
 constexpr double kRimPickPixels = 6.0;
 constexpr double kSourcePickPixels = 9.0;
-
-// The colour of a ray of the wavelength: red for C, yellow for d, blue for F; warm white for
-// the one colour.
-QColor rayColour(double nm, bool whiteLight) {
-    if (!whiteLight) return QColor(255, 236, 140);
-    if (nm > 600) return QColor(255, 70, 60);
-    if (nm > 540) return QColor(250, 220, 60);
-    return QColor(80, 150, 255);
-}
 
 // The spectrum's lines, once.
 const std::vector<optics::SpectralLine>& spectrumLines() {
@@ -47,17 +39,6 @@ QColor markColour(double nm, const LiveSetup& setup) {
     return QColor(c[0], c[1], c[2]);
 }
 
-// Where the half line from p along d leaves the rectangle |x| <= hx, |y| <= hy (p inside it or
-// not); none if it never reaches beyond p within it.
-std::optional<Vec2> farEnd(Vec2 p, Vec2 d, double hx, double hy) {
-    double t = std::numeric_limits<double>::infinity();
-    if (d.x > 0) t = std::min(t, (hx - p.x) / d.x);
-    if (d.x < 0) t = std::min(t, (-hx - p.x) / d.x);
-    if (d.y > 0) t = std::min(t, (hy - p.y) / d.y);
-    if (d.y < 0) t = std::min(t, (-hy - p.y) / d.y);
-    if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
-    return Vec2{p.x + t * d.x, p.y + t * d.y};
-}
 
 }  // namespace
 
@@ -242,7 +223,8 @@ void LiveView::drawRays(QSize pixels, qreal ratio) {
             for (int k = 1; k < ray.count; ++k)
                 lines.emplace_back(device(ray.points[k - 1]), device(ray.points[k]));
             if (ray.onward)
-                if (const std::optional<Vec2> end = farEnd(ray.last(), *ray.onward, hx, hy))
+                if (const std::optional<Vec2> end =
+                        farEnd(ray.last(), *ray.onward, {-hx, -hy}, {hx, hy}))
                     lines.emplace_back(device(ray.last()), device(*end));
         }
     }
