@@ -451,9 +451,30 @@ void LiveView::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+// The figures as wide as their longest line where the view allows, wrapped within it otherwise
+// (the English lines are longer).
+void LiveView::fitReadout() {
+    const int room = std::max(160, width() - 12);
+    // The longest line's advance and the label's padding (4 px a side in its style sheet).
+    int natural = 0;
+    for (const QString& line : readout_->text().split(QLatin1Char('\n')))
+        natural = std::max(natural, readout_->fontMetrics().horizontalAdvance(line));
+    readout_->setMaximumWidth(room);
+    readout_->setWordWrap(natural + 2 * 4 > room);
+    if (readout_->wordWrap())
+        readout_->resize(room, readout_->heightForWidth(room));
+    else
+        readout_->adjustSize();
+}
+
+void LiveView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitReadout();
+}
+
 void LiveView::describe() {
     readout_->setText(readoutLines(model_.setup(), model_.trace()).join(QLatin1Char('\n')));
-    readout_->adjustSize();
+    fitReadout();
     setAccessibleDescription(describeExperiment(model_.setup(), model_.trace()));
 }
 

@@ -46,6 +46,7 @@ class LiveView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,6 +59,7 @@ class LiveView : public QWidget {
     // The item under a view point: the source first, then the rim, then the lens's inside.
     std::optional<LiveItem> itemAt(QPointF view) const;
     void describe();
+    void fitReadout();
     qreal pictureRatio() const;
     void drawRays(QSize pixels, qreal ratio);
 
