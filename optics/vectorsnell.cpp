@@ -99,6 +99,9 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
         return count;
     }
 
+    // The batch's own arrays, kept from call to call so that a drag step allocates nothing (the
+    // live view traces on the window's thread, the tests and benchmarks on theirs): one set per
+    // thread, so that callers on two threads never share them.
     thread_local Scratch s;
     s.resize(count);
     batch::Arrays arrays{count,        &starts.data()->x, &directions.data()->x,
