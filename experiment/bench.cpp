@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "optics/vectorsnell.h"
+
 namespace lumera {
 
 namespace {
@@ -14,29 +16,8 @@ constexpr double kMinStep = 1e-7;
 // A path has at most this many pieces.
 constexpr int kMaxPieces = 256;
 
-Vec2 plus(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec2 times(double k, Vec2 a) {
-    return {k * a.x, k * a.y};
-}
-double cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-// Snell's law in vector form (Heckbert's formulation; see e.g. Glassner, An Introduction to Ray
-// Tracing, 1989): for the unit direction d meeting a boundary whose unit normal n points back
-// into the medium the ray comes from (d . n < 0), with eta = n_from / n_to and
-// c = -d . n = cos(incidence), the refracted direction is eta d + (eta c - sqrt(k)) n with
-// k = 1 - eta^2 (1 - c^2) = cos^2(refraction); k < 0 is total reflection, the reflected
-// direction d + 2 c n.
-std::optional<Vec2> refracted(Vec2 d, Vec2 n, double eta) {
-    const double c = -optics::dot(d, n);
-    const double k = 1 - eta * eta * (1 - c * c);
-    if (k < 0) return std::nullopt;
-    return plus(times(eta, d), times(eta * c - std::sqrt(k), n));
-}
-
+// The direction a ray along the unit d takes, reflected where it meets a boundary of unit
+// normal n.
 Vec2 reflected(Vec2 d, Vec2 n) {
     return plus(d, times(-2 * optics::dot(d, n), n));
 }
@@ -117,7 +98,8 @@ LightPath BenchOptics::trace(Vec2 start, Vec2 direction) const {
                                       : glass_[std::size_t(bestGlass)].n;
         const double nTo = entering ? glass_[std::size_t(bestGlass)].n : n1_;
         const Vec2 normal = entering ? best->outward : times(-1, best->outward);
-        if (const std::optional<Vec2> t = refracted(d, normal, nFrom / nTo)) {
+        // Snell's law in vector form (optics/vectorsnell.h).
+        if (const std::optional<Vec2> t = optics::refractUnit(d, normal, nFrom / nTo)) {
             d = *t;
             inside = entering ? bestGlass : -1;
         } else if (followReflections_ && path.reflections < bounceLimit_) {

@@ -9,12 +9,6 @@ namespace {
 
 using optics::Vec2;
 
-Vec2 plus(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec2 minus(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
 double length(Vec2 v) {
     return std::hypot(v.x, v.y);
 }

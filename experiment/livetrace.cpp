@@ -23,9 +23,6 @@ constexpr double kAlongTheAxis = 1e-9;
 // marginal ray's crossing is shown however far it lies.
 constexpr double kFarCrossing = 1e5;
 
-double cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 std::optional<double> finiteDistance(const optics::AxialImage& image) {
     if (!image.finite()) return std::nullopt;
@@ -177,7 +174,7 @@ LiveTrace traceExperiment(const LiveSetup& setup) {
             if (!t) continue;
             // The signed distance of the incoming line from the centre: + above the axis.
             const double length = std::hypot(r.direction.x, r.direction.y);
-            const double height = cross({r.direction.x / length, r.direction.y / length},
+            const double height = optics::cross({r.direction.x / length, r.direction.y / length},
                                         {r.start.x - trace.centre.x, r.start.y - trace.centre.y});
             // The ray along the axis (through the centre) has no crossing of its own: its
             // line is the axis, and rounding alone decides where it seems to cross.

@@ -10,19 +10,6 @@ namespace {
 
 using optics::Vec2;
 
-Vec2 minus(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec2 plus(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec2 times(double k, Vec2 a) {
-    return {k * a.x, k * a.y};
-}
-double cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 // The roots t of |p + t d - c|^2 = r^2 for a unit d, nearest first: t = -b -+ sqrt(b^2 - q)
 // with b = (p - c).d and q = |p - c|^2 - r^2, the smaller root taken as q / (-b + sqrt) where
 // b < 0 so that neither loses its digits to cancellation.

@@ -24,6 +24,13 @@ struct CircleShape {
 // they compute from it is finite.
 inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
+// Sums, differences, multiples and the cross product a.x b.y - a.y b.x (the signed area of the
+// parallelogram of a and b: positive where b lies counter-clockwise of a), unchecked.
+inline Vec2 plus(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+inline Vec2 minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+inline Vec2 times(double k, Vec2 a) { return {k * a.x, k * a.y}; }
+inline double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
 // The Euclidean length sqrt(x*x + y*y).
 double vectorLength(Vec2 v);
 

@@ -44,15 +44,6 @@ const QColor kSourceColour(255, 250, 220);
 const QColor kRulerColour(255, 215, 90);
 const QColor kFocusFrame(250, 200, 70);
 
-Vec2 plus(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec2 minus(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec2 times(Vec2 a, double k) {
-    return {a.x * k, a.y * k};
-}
 
 // The distance from p to the segment a-b.
 double distanceToSegment(QPointF p, QPointF a, QPointF b) {
@@ -67,8 +58,8 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b) {
 // The ends of a beam's start line, across it through its centre.
 std::pair<Vec2, Vec2> beamLine(const BeamSource& beam) {
     const Vec2 across{-std::sin(beam.tilt), std::cos(beam.tilt)};
-    return {plus(beam.centre, times(across, beam.halfHeight)),
-            minus(beam.centre, times(across, beam.halfHeight))};
+    return {plus(beam.centre, times(beam.halfHeight, across)),
+            minus(beam.centre, times(beam.halfHeight, across))};
 }
 
 // A number with two decimals in the locale's notation, without group separators; what rounds
@@ -193,7 +184,7 @@ void BenchView::fitAll() {
         for (const LightPath& path : colour.paths) {
             for (const Vec2 p : path.points) take(p);
             if (path.onward && !path.points.empty())
-                take(plus(path.points.back(), times(*path.onward, reach)));
+                take(plus(path.points.back(), times(reach, *path.onward)));
         }
     const double w = std::max(hi.x - lo.x, 1.0), h = std::max(hi.y - lo.y, 1.0);
     const double roomX = std::max(width() - 2 * kFitMarginPixels, 1.0);
