@@ -19,7 +19,7 @@
 #include "app/live/liveplot.h"
 #include "app/live/liveview.h"
 #include "bench/benchsupport.h"
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 #include "platform/raylight.h"
 
 namespace lumera::bench {

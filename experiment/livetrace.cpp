@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "optics/paraxial.h"
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 #include "optics/vectorsnell.h"
 
 namespace lumera {

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 
 namespace lumera {
 

@@ -15,7 +15,7 @@
 
 #include "app/live/livereadout.h"
 #include "app/raydrawing.h"
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 
 namespace lumera {
 

@@ -1,4 +1,4 @@
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // summing to white, each line keeping its wavelength's chromaticity and the hues running from
 // red to violet.
 
-#include "optics/spectrum.h"
+#include "optics/lightcolour.h"
 
 #include <gtest/gtest.h>
 
