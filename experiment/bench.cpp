@@ -65,19 +65,14 @@ LightPath BenchOptics::trace(Vec2 start, Vec2 direction) const {
             const std::optional<Meeting> m = glass_[i].outline.firstMeeting(p, d, kMinStep);
             if (m && (!best || m->t < best->t)) best = m, bestGlass = int(i), bestScreen = -1;
         }
+        double along = 0;  // on the nearest screen
         for (std::size_t i = 0; i < screens_.size(); ++i) {
-            const Segment& s = screens_[i].segment;
-            const Vec2 along{s.b.x - s.a.x, s.b.y - s.a.y};
-            const double denominator = cross(d, along);
-            if (denominator == 0) continue;
-            const Vec2 rel{s.a.x - p.x, s.a.y - p.y};
-            const double t = cross(rel, along) / denominator;
-            const double u = cross(rel, d) / denominator;
-            if (t > kMinStep && u >= 0 && u <= 1 && (!best || t < best->t)) {
-                best = Meeting{t, plus(p, times(t, d)), {0, 0}};
+            const std::optional<SegmentCrossing> c = crossSegment(screens_[i].segment, p, d);
+            if (c && c->t > kMinStep && (!best || c->t < best->t)) {
+                best = Meeting{c->t, plus(p, times(c->t, d)), {0, 0}};
                 bestGlass = -1;
                 bestScreen = int(i);
-                path.along = u;
+                along = c->u;
             }
         }
         if (!best) {
@@ -90,6 +85,7 @@ LightPath BenchOptics::trace(Vec2 start, Vec2 direction) const {
         if (bestScreen >= 0) {
             path.end = PathEnd::OnScreen;
             path.screen = screens_[std::size_t(bestScreen)].element;
+            path.along = along;
             return path;
         }
         // Into the glass where the ray meets its outside, out of it where it meets its inside.

@@ -32,16 +32,12 @@ void consider(std::optional<Meeting>& best, double t, Vec2 point, Vec2 outward, 
 }
 
 void meet(const Segment& s, Vec2 p, Vec2 d, double minimum, std::optional<Meeting>& best) {
-    const Vec2 along = minus(s.b, s.a);
-    const double denominator = cross(d, along);
-    if (denominator == 0) return;
-    const Vec2 rel = minus(s.a, p);
-    const double t = cross(rel, along) / denominator;
-    const double u = cross(rel, d) / denominator;
-    if (!(u >= 0 && u <= 1)) return;
+    const std::optional<SegmentCrossing> c = crossSegment(s, p, d);
+    if (!c) return;
     // Round a closed outline counter-clockwise, the outside is on the right of each piece.
+    const Vec2 along = minus(s.b, s.a);
     const double length = std::hypot(along.x, along.y);
-    consider(best, t, plus(p, times(t, d)), {along.y / length, -along.x / length}, minimum);
+    consider(best, c->t, plus(p, times(c->t, d)), {along.y / length, -along.x / length}, minimum);
 }
 
 void meet(const Arc& a, Vec2 p, Vec2 d, double minimum, std::optional<Meeting>& best) {
@@ -85,6 +81,16 @@ int crossingsOfProbe(const Piece& piece, Vec2 p) {
 }
 
 }  // namespace
+
+std::optional<SegmentCrossing> crossSegment(const Segment& s, Vec2 p, Vec2 d) {
+    const Vec2 along = minus(s.b, s.a);
+    const double denominator = cross(d, along);
+    if (denominator == 0) return std::nullopt;
+    const Vec2 rel = minus(s.a, p);
+    const double u = cross(rel, d) / denominator;
+    if (!(u >= 0 && u <= 1)) return std::nullopt;
+    return SegmentCrossing{cross(rel, along) / denominator, u};
+}
 
 std::optional<Meeting> Outline::firstMeeting(Vec2 p, Vec2 d, double minimum) const {
     std::optional<Meeting> best;

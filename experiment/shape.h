@@ -45,6 +45,13 @@ struct Meeting {
     optics::Vec2 outward;
 };
 
+// Where the line p + t d meets the segment s: t along the line and u, the fraction of the way
+// from s.a to s.b (0 to 1); none where they are parallel or the line passes beside the segment.
+struct SegmentCrossing {
+    double t, u;
+};
+std::optional<SegmentCrossing> crossSegment(const Segment& s, optics::Vec2 p, optics::Vec2 d);
+
 using Piece = std::variant<Segment, Arc, FullCircle>;
 
 class Outline {
