@@ -122,6 +122,9 @@ struct LiveTrace {
     const ColourTrace& shortest() const;
     // The total number of rays traced.
     int rayCount() const;
+    // The colour whose figures are written: d in white light of three lines, the middle line of
+    // the spectrum, the one colour otherwise.
+    const ColourTrace& middle() const { return colours[colours.size() / 2]; }
 };
 
 // The wavelengths traced, in nanometres.

@@ -14,11 +14,6 @@ struct Texts {
 
 using Kind = optics::AxialImage::Kind;
 
-// The middle colour's trace: d in white light, the one colour otherwise.
-const ColourTrace& middleOf(const LiveTrace& trace) {
-    return trace.colours[trace.colours.size() / 2];
-}
-
 // The line of the focus of the beam, or of the image of the point source, with its kind.
 QString imageLine(const optics::AxialImage& image, bool pointSource) {
     const QString at = image.finite() ? millimetresText(image.distance) : QString();
@@ -88,7 +83,7 @@ QStringList spectrumLines(const LiveTrace& trace, bool point, bool custom) {
     const ColourTrace& shortest = trace.shortest();
     const ColourTrace& longest = trace.longest();
     QStringList each;
-    for (const ColourTrace* c : {&shortest, &middleOf(trace), &longest})
+    for (const ColourTrace* c : {&shortest, &trace.middle(), &longest})
         each << QStringLiteral("%1 %2").arg(nanometres(c->wavelengthNm), listed(c->image));
     const QString joined = each.join(QStringLiteral(", "));
     QStringList lines;
@@ -114,7 +109,7 @@ QString millimetresText(double units) {
 
 QStringList readoutLines(const LiveSetup& setup, const LiveTrace& trace) {
     const bool point = setup.source == SourceKind::Point;
-    const ColourTrace& middle = middleOf(trace);
+    const ColourTrace& middle = trace.middle();
     QStringList lines;
     lines << imageLine(middle.image, point);
     lines << marginalLines(middle, trace);
@@ -157,7 +152,7 @@ QStringList readoutLines(const LiveSetup& setup, const LiveTrace& trace) {
 }
 
 QString describeExperiment(const LiveSetup& setup, const LiveTrace& trace) {
-    const ColourTrace& middle = middleOf(trace);
+    const ColourTrace& middle = trace.middle();
     const bool beam = setup.source == SourceKind::Beam;
     const QString source =
         beam

@@ -351,7 +351,7 @@ void LiveView::paintEvent(QPaintEvent*) {
         p.setPen(Qt::white);
         p.drawText(box, Qt::AlignCenter, text);
     };
-    const ColourTrace& middle = trace.colours[trace.colours.size() / 2];
+    const ColourTrace& middle = trace.middle();
     auto onAxis = [&](double t) {
         return toView({trace.centre.x + t * trace.axis.x, trace.centre.y + t * trace.axis.y});
     };
