@@ -222,13 +222,6 @@ QDoubleSpinBox* numberBox(QWidget* parent, const QString& name, double lowest, d
     return box;
 }
 
-void showValue(QDoubleSpinBox* box, double value) {
-    if (std::fabs(box->value() - value) >= 0.5 * std::pow(10.0, -box->decimals())) {
-        const QSignalBlocker block(box);
-        box->setValue(value);
-    }
-}
-
 }  // namespace
 
 BenchWindow::BenchWindow(const Services& services, QWidget* parent)

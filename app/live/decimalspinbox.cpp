@@ -1,5 +1,7 @@
 #include "app/live/decimalspinbox.h"
 
+#include <cmath>
+
 namespace lumera {
 
 // The numbers these boxes take have no thousands: a blank or a group separator inside the
@@ -30,6 +32,12 @@ QString DecimalSpinBox::localMark(QString text) const {
     for (const QChar other : {QLatin1Char('.'), QLatin1Char(',')})
         if (QString(other) != mark) text.replace(other, mark);
     return text;
+}
+
+void showValue(QDoubleSpinBox* box, double value) {
+    if (std::fabs(box->value() - value) < 0.5 * std::pow(10.0, -box->decimals())) return;
+    const QSignalBlocker block(box);
+    box->setValue(value);
 }
 
 }  // namespace lumera

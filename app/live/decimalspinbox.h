@@ -20,4 +20,8 @@ class DecimalSpinBox : public QDoubleSpinBox {
     QString localMark(QString text) const;
 };
 
+// Shows `value` in `box`, its signals held back (showing a value sets nothing), unless the box
+// already holds it to its decimals: a box being typed into keeps the text the user is typing.
+void showValue(QDoubleSpinBox* box, double value);
+
 }  // namespace lumera

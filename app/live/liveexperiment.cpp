@@ -38,12 +38,7 @@ constexpr int kIndexScale = 1000;   // slider steps per unit of index
 constexpr int kExposureSteps = 4;   // slider steps per doubling of the exposure
 constexpr int kExposureRange = 40;  // steps each way: 1/1024 .. 1024 times
 
-// Shows `value` in the box unless the box already holds it to its decimals: a box being typed
-// into keeps the text the user is typing.
-void showValue(QDoubleSpinBox* box, double value) {
-    if (std::fabs(box->value() - value) >= 0.5 * std::pow(10.0, -box->decimals()))
-        box->setValue(value);
-}
+// Shows `value` in the box unless it holds it already.
 void showValue(QSpinBox* box, int value) {
     if (box->value() != value) box->setValue(value);
 }
