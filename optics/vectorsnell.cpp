@@ -99,9 +99,10 @@ std::size_t traceThroughCircleBatch(BatchPath path, std::span<const Vec2> starts
         return count;
     }
 
-    // The batch's own arrays, kept from call to call so that a drag step allocates nothing (the
-    // live view traces on the window's thread, the tests and benchmarks on theirs): one set per
-    // thread, so that callers on two threads never share them.
+    // The batch's own arrays, kept from call to call so that a drag step allocates nothing: made
+    // anew each call they cost 0.8 ns a ray at 10,000 rays (7.95 -> 8.78 ns, measured with
+    // bench_trace), a tenth of the trace. One set per thread (the live view traces on the window's
+    // thread, the tests and benchmarks on theirs), so that two callers never share them.
     thread_local Scratch s;
     s.resize(count);
     batch::Arrays arrays{count,        &starts.data()->x, &directions.data()->x,
